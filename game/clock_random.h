@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+namespace vorrelin {
+
+// Random values for dealing. Each Randomize() takes a fresh seed from a
+// high-resolution clock mixed with a per-call counter, so two deals within
+// one clock tick still differ.
+class ClockRandom {
+ public:
+  ClockRandom();
+  void Randomize();
+  // 0 <= r < 1: 24 random bits scaled by 2^-24, exact in a float.
+  float Rnd();
+
+ private:
+  std::uint64_t state_ = 0;
+  std::uint64_t calls_ = 0;
+};
+
+}  // namespace vorrelin
