@@ -15,11 +15,17 @@ std::uint64_t SplitMix(std::uint64_t& state) {
 
 }  // namespace
 
-ClockRandom::ClockRandom() { Randomize(); }
+std::uint64_t ClockRandom::HighResolutionTicks() {
+  return static_cast<std::uint64_t>(
+      std::chrono::high_resolution_clock::now().time_since_epoch().count());
+}
+
+ClockRandom::ClockRandom(Clock clock) : clock_(clock) {
+  Randomize();
+}
 
 void ClockRandom::Randomize() {
-  const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-  std::uint64_t mix = static_cast<std::uint64_t>(ticks) ^ (++calls_ * 0xD1B54A32D192ED03ull);
+  std::uint64_t mix = clock_() ^ (++calls_ * 0xD1B54A32D192ED03ull);
   state_ = SplitMix(mix);
 }
 

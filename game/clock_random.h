@@ -9,12 +9,17 @@ namespace vorrelin {
 // one clock tick still differ.
 class ClockRandom {
  public:
-  ClockRandom();
+  using Clock = std::uint64_t (*)();
+  // The clock's ticks since any fixed point; the default is the high-resolution clock.
+  static std::uint64_t HighResolutionTicks();
+
+  explicit ClockRandom(Clock clock = HighResolutionTicks);
   void Randomize();
   // 0 <= r < 1: 24 random bits scaled by 2^-24, exact in a float.
   float Rnd();
 
  private:
+  Clock clock_;
   std::uint64_t state_ = 0;
   std::uint64_t calls_ = 0;
 };

@@ -46,7 +46,8 @@ class ControlArray {
 
  private:
   static std::size_t Slot(int index) {
-    if (index < First || index > kLast) throw RuntimeError("Control array element does not exist");
+    if (index < First || index > kLast)
+      throw RuntimeError("Control array element does not exist");
     return static_cast<std::size_t>(index - First);
   }
   std::array<Control, Count> elements_{};

@@ -9,7 +9,9 @@
 namespace vorrelin {
 namespace {
 
-[[noreturn]] void Overflow() { throw RuntimeError("Overflow"); }
+[[noreturn]] void Overflow() {
+  throw RuntimeError("Overflow");
+}
 
 std::int16_t Narrow(double value) {
   if (!(value >= std::numeric_limits<std::int16_t>::min() &&
@@ -23,7 +25,8 @@ std::int16_t Narrow(double value) {
 
 double Val(std::string_view text) {
   std::size_t start = text.find_first_not_of(" \t");
-  if (start == std::string_view::npos) return 0.0;
+  if (start == std::string_view::npos)
+    return 0.0;
   text.remove_prefix(start);
   double value = 0.0;
   std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
@@ -32,17 +35,21 @@ double Val(std::string_view text) {
 
 double CDbl(std::string_view text) {
   double value = 0.0;
-  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                   std::chars_format::fixed);
+  auto [end, ec] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
     throw RuntimeError("Type mismatch");
   }
   return value;
 }
 
-std::int16_t CInt(double value) { return Narrow(std::nearbyint(value)); }
+std::int16_t CInt(double value) {
+  return Narrow(std::nearbyint(value));
+}
 
-std::int16_t Int16Floor(double value) { return Narrow(std::floor(value)); }
+std::int16_t Int16Floor(double value) {
+  return Narrow(std::floor(value));
+}
 
 std::string Str(std::int16_t value) {
   char buffer[8];
@@ -62,19 +69,22 @@ std::string StrWhole(double value) {
 
 std::int16_t Add16(std::int16_t a, std::int16_t b) {
   std::int16_t sum;
-  if (__builtin_add_overflow(a, b, &sum)) Overflow();
+  if (__builtin_add_overflow(a, b, &sum))
+    Overflow();
   return sum;
 }
 
 std::int16_t Sub16(std::int16_t a, std::int16_t b) {
   std::int16_t difference;
-  if (__builtin_sub_overflow(a, b, &difference)) Overflow();
+  if (__builtin_sub_overflow(a, b, &difference))
+    Overflow();
   return difference;
 }
 
 double AddChecked(double a, double b) {
   double sum = a + b;
-  if (!std::isfinite(sum)) Overflow();
+  if (!std::isfinite(sum))
+    Overflow();
   return sum;
 }
 

@@ -9,19 +9,24 @@ namespace vorrelin {
 
 Form1::Form1(Runtime& runtime) : runtime_(runtime) {
   std::int16_t index = 0;
-  for (PictureBox& card : pbxLetter) card.Index = index++;
+  for (PictureBox& card : pbxLetter)
+    card.Index = index++;
 }
 
 void Form1::Form_Load() {
-  for (int k = txtLetter.kFirst; k <= txtLetter.kLast; ++k) txtLetter(k).Visible = false;
+  for (int k = txtLetter.kFirst; k <= txtLetter.kLast; ++k)
+    txtLetter(k).Visible = false;
 }
 
-void Form1::cmdStart_Click() { StartGame(); }
+void Form1::cmdStart_Click() {
+  StartGame();
+}
 
 void Form1::cmdExit_Click() {
   const std::int32_t answer =
       runtime_.MsgBox("Are you sure you want to quit?", vbYesNo + vbQuestion, "Quit?");
-  if (static_cast<std::int16_t>(answer) == vbYes) runtime_.End();
+  if (CInt(answer) == vbYes)
+    runtime_.End();
 }
 
 void Form1::StartGame() {
@@ -43,12 +48,14 @@ void Form1::ShuffleDeck() {
   // Slots 1..32; slot 0 is unused so that slot k belongs to deck box k.
   std::array<std::int16_t, kCardCount + 1> slot{};
   auto at = [&slot](std::int16_t k) -> std::int16_t& {
-    if (k < 1 || k > kCardCount) throw RuntimeError("Subscript out of range");
+    if (k < 1 || k > kCardCount)
+      throw RuntimeError("Subscript out of range");
     return slot[static_cast<std::size_t>(k)];
   };
 
   runtime_.Randomize();
-  for (std::int16_t k = 1; k <= kCardCount; k = Add16(k, 1)) at(k) = kFree;
+  for (std::int16_t k = 1; k <= kCardCount; k = Add16(k, 1))
+    at(k) = kFree;
   for (std::int16_t n = 1; n <= kCardCount; n = Add16(n, 1)) {
     std::int16_t idx;
     do {
@@ -65,8 +72,10 @@ HalfOption Form1::SelectedHalf() const {
 }
 
 CaseOption Form1::SelectedCase() const {
-  if (optLowerCase.Value) return CaseOption::LowerCase;
-  if (optCapitalLower.Value) return CaseOption::CapitalLower;
+  if (optLowerCase.Value)
+    return CaseOption::LowerCase;
+  if (optCapitalLower.Value)
+    return CaseOption::CapitalLower;
   return CaseOption::Capital;
 }
 
@@ -79,7 +88,8 @@ void Form1::SetOptionsEnabled(bool enabled) {
 
 void Form1::pbxLetter_Click(std::int16_t Index) {
   SetOptionsEnabled(false);
-  if (PlayEnabled != kTrue) return;
+  if (PlayEnabled != kTrue)
+    return;
 
   const std::int16_t position = pbxLetter(Index).Index;
   Text1.Text = txtLetter(Add16(position, 1)).Text;
@@ -135,7 +145,8 @@ void Form1::TurnBack(std::int16_t Index) {
   pbxLetter(SecondIndex).picture = pclpLetters.GraphicCell(kCardBackCell);
   // The clicked card was one of the two turned back: it becomes the first
   // pick, and a first pick is always face up.
-  if (clickedFaceUpCard) ShowFace(Index);
+  if (clickedFaceUpCard)
+    ShowFace(Index);
   FirstIndex = Index;
   FirstValue = ClickedValue;
   SecondTurned = kFalse;

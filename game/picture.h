@@ -15,7 +15,7 @@ inline constexpr int kCellHeight = 108;
 inline constexpr int kStripWidth = kStripColumns * kCellWidth;  // 720
 inline constexpr int kStripHeight = kStripRows * kCellHeight;   // 540
 inline constexpr int kStripCells = kStripColumns * kStripRows;  // 40
-inline constexpr std::int16_t kCardBackCell = 39;              // in pclpLetters
+inline constexpr std::int16_t kCardBackCell = 39;               // in pclpLetters
 
 enum class Strip : std::uint8_t { Letters, LowerCase };
 
@@ -36,7 +36,8 @@ class PictureStrip {
   explicit constexpr PictureStrip(Strip strip) : strip_(strip) {}
   // Throws RuntimeError for a cell outside 0..39.
   Picture GraphicCell(std::int16_t n) const {
-    if (n < 0 || n >= kStripCells) throw RuntimeError("Invalid picture strip cell");
+    if (n < 0 || n >= kStripCells)
+      throw RuntimeError("Invalid picture strip cell");
     return Cell{strip_, n};
   }
   constexpr Strip strip() const { return strip_; }

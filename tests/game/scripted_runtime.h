@@ -12,8 +12,8 @@
 namespace vorrelin::testing {
 
 // A runtime with chosen answers: message boxes answer from a queue (OK when
-// it is empty), random values come from a queue (then from a fallback
-// sequence), and every call is recorded.
+// it is empty), random values come from a queue (then from source when set,
+// else from a fallback sequence), and every call is recorded.
 class ScriptedRuntime : public Runtime {
  public:
   struct Box {
@@ -25,14 +25,19 @@ class ScriptedRuntime : public Runtime {
   std::int32_t MsgBox(std::string_view prompt, std::int32_t buttons,
                       std::string_view title) override {
     boxes.push_back({std::string(prompt), buttons, std::string(title)});
-    if (onMsgBox) onMsgBox(boxes.back());
-    if (answers.empty()) return 1;  // OK
+    if (onMsgBox)
+      onMsgBox(boxes.back());
+    if (answers.empty())
+      return 1;  // OK
     const std::int32_t answer = answers.front();
     answers.pop_front();
     return answer;
   }
   void End() override { ++ends; }
-  void Randomize() override { ++reseeds; }
+  void Randomize() override {
+    ++reseeds;
+    drawsAtReseed.push_back(draws);
+  }
   float Rnd() override {
     ++draws;
     if (!randoms.empty()) {
@@ -40,6 +45,8 @@ class ScriptedRuntime : public Runtime {
       randoms.pop_front();
       return r;
     }
+    if (source)
+      return source();
     // Fallback: a fixed, full-period walk over the 32 intervals.
     fallback_ = (fallback_ * 5 + 3) % 32;
     return static_cast<float>(fallback_) / 32.0f;
@@ -48,16 +55,19 @@ class ScriptedRuntime : public Runtime {
   // Queues draws that put value n at deck position deal[n - 1]: the deck box
   // deal[n - 1] + 1 then holds n.
   void QueueDeal(const std::vector<int>& positionOfValue) {
-    for (int position : positionOfValue) randoms.push_back(static_cast<float>(position) / 32.0f);
+    for (int position : positionOfValue)
+      randoms.push_back(static_cast<float>(position) / 32.0f);
   }
 
   std::deque<std::int32_t> answers;
   std::deque<float> randoms;
   std::vector<Box> boxes;
   std::function<void(const Box&)> onMsgBox;
+  std::function<float()> source;
   int ends = 0;
   int reseeds = 0;
   int draws = 0;
+  std::vector<int> drawsAtReseed;  // the draw count when each reseed came
 
  private:
   int fallback_ = 0;
