@@ -1,0 +1,54 @@
+#pragma once
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace e2e {
+
+struct ExitStatus {
+  bool exited = false;  // false: ended by a signal
+  int code = 0;
+  int signal = 0;
+  bool core_dumped = false;
+};
+
+std::string describe(const ExitStatus& status);
+
+// The caller's environment without the named variables, plus `extra` ("NAME=value").
+std::vector<std::string> environment_without(std::initializer_list<std::string_view> names,
+                                             std::initializer_list<std::string> extra = {});
+
+// A child process that dies with the test runner (parent-death signal) and is
+// killed when this object goes, so no run leaves processes behind. Its stderr
+// goes to a temporary file that stderr_text() reads; its stdout is discarded.
+class ChildProcess {
+ public:
+  // `inherit_fd`, when not -1, stays open across exec at the same number.
+  ChildProcess(std::vector<std::string> argv, std::vector<std::string> env, int inherit_fd = -1);
+  ~ChildProcess();
+  ChildProcess(const ChildProcess&) = delete;
+  ChildProcess& operator=(const ChildProcess&) = delete;
+
+  pid_t pid() const { return pid_; }
+  bool running();
+  // The exit status, or nothing when the process is still running after `timeout`.
+  std::optional<ExitStatus> wait_for_exit(std::chrono::milliseconds timeout);
+  // SIGTERM, then SIGKILL if it has not gone within `grace`.
+  void stop(std::chrono::milliseconds grace);
+  std::string stderr_text() const;
+
+ private:
+  bool reap(int flags);
+
+  pid_t pid_ = -1;
+  std::optional<ExitStatus> status_;
+  std::FILE* stderr_file_ = nullptr;
+};
+
+}  // namespace e2e
