@@ -1,0 +1,133 @@
+#include <QLineEdit>
+
+#include "harness.h"
+
+using vorrelin::Cell;
+using vorrelin::kTrue;
+using vorrelin::Picture;
+using vorrelin::Strip;
+using vorrelin::testing::BoxAnswerer;
+using vorrelin::testing::Harness;
+
+class WindowMessageBoxTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theQuitQuestion() {
+    Harness h;
+    QVERIFY(h.show());
+    BoxAnswerer answer(QMessageBox::No);
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.title, QStringLiteral("Quit?"));
+    QCOMPARE(answer.text, QStringLiteral("Are you sure you want to quit?"));
+    QCOMPARE(answer.icon, QMessageBox::Question);
+    QCOMPARE(answer.buttons, QMessageBox::Yes | QMessageBox::No);
+    QCOMPARE(answer.defaultButton, QMessageBox::Yes);
+    QCOMPARE(answer.modality, Qt::ApplicationModal);
+    QCOMPARE(answer.owner, &h.window);
+  }
+
+  // Enter takes the default button, Yes, and the program ends; nothing else is asked.
+  void yesEndsTheProgram() {
+    Harness h;
+    QVERIFY(h.show());
+    BoxAnswerer answer(QMessageBox::NoButton);
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QCOMPARE(h.runtime.quits, std::vector<int>{0});
+    QCOMPARE(h.runtime.boxes, 1);
+  }
+
+  void noLeavesTheGameAsItWas() {
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    h.clickCard(0);
+    h.clickCard(1);  // a non-matching pair stays up
+    BoxAnswerer answer(QMessageBox::No);
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QVERIFY(h.runtime.quits.empty());
+    QCOMPARE(h.card(0)->picture(), Picture(Cell{Strip::Letters, 0}));
+    QCOMPARE(h.card(1)->picture(), Picture(Cell{Strip::Letters, 1}));
+    QCOMPARE(h.control<QLineEdit>("Text2")->text(), QStringLiteral("1"));
+    QVERIFY(!h.control("optCapital")->isEnabled());
+  }
+
+  // The finished game shows behind the congratulation; a new game follows it.
+  void theCongratulation() {
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    h.clickCard(0);
+    h.clickCard(1);  // one miss: 17 attempts in all
+    for (int i = 0; i < 15; ++i)
+      h.playPair(i);
+
+    QString attemptsBehind;
+    QString pairsBehind;
+    Picture lastCardBehind;
+    bool lastCardEnabled = false;
+    QImage lastCardPixels;
+    BoxAnswerer answer(QMessageBox::Ok, [&](QMessageBox&) {
+      attemptsBehind = h.control<QLineEdit>("Text2")->text();
+      pairsBehind = h.control<QLineEdit>("Text3")->text();
+      lastCardBehind = h.card(31)->picture();
+      lastCardEnabled = h.card(31)->isEnabled();
+      lastCardPixels = h.card(31)->grab().toImage();
+    });
+    h.playPair(15);
+
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.title, QStringLiteral("Congratulations!!!"));
+    QCOMPARE(answer.text,
+             QStringLiteral("Well Done!\nYou solved the Vorrelin\nin 17 attempts !!!"));
+    QCOMPARE(answer.icon, QMessageBox::NoIcon);
+    QCOMPARE(answer.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QCOMPARE(answer.defaultButton, QMessageBox::Ok);
+    QCOMPARE(answer.modality, Qt::ApplicationModal);
+    QCOMPARE(attemptsBehind, QStringLiteral("17"));
+    QCOMPARE(pairsBehind, QStringLiteral("16"));
+    QCOMPARE(lastCardBehind, Picture(Cell{Strip::Letters, 15}));
+    QVERIFY(lastCardEnabled);
+    QVERIFY(h.runtime.quits.empty());
+
+    // After OK: a new game, every card face down and clickable, both counters "0".
+    QCOMPARE(h.control<QLineEdit>("Text2")->text(), QStringLiteral("0"));
+    QCOMPARE(h.control<QLineEdit>("Text3")->text(), QStringLiteral("0"));
+    for (int i = 0; i < 32; ++i) {
+      QCOMPARE(h.card(i)->picture(), Picture(Cell{Strip::Letters, 39}));
+      QVERIFY(h.card(i)->isEnabled());
+    }
+    QVERIFY(h.control("optFirstHalf")->isEnabled());
+    QCOMPARE(h.form.PlayEnabled, kTrue);
+    QVERIFY(h.card(31)->grab().toImage() != lastCardPixels);
+  }
+
+  // An error of the game is shown in a critical box, and the program ends with code 1.
+  void aRuntimeErrorIsReportedAndEndsTheProgram() {
+    Harness h;
+    QVERIFY(h.show());
+    h.runtime.broken = true;
+    BoxAnswerer answer(QMessageBox::Ok);
+    h.press("cmdStart");
+    QVERIFY(answer.answered);
+    QCOMPARE(answer.title, QStringLiteral("Vorrelin"));
+    QCOMPARE(answer.text, QStringLiteral("Subscript out of range"));
+    QCOMPARE(answer.icon, QMessageBox::Critical);
+    QCOMPARE(answer.owner, &h.window);
+    QCOMPARE(h.runtime.quits, std::vector<int>{1});
+  }
+
+  void anUnknownButtonSetIsAnError() {
+    Harness h;
+    QVERIFY_THROWS_EXCEPTION(vorrelin::RuntimeError, h.runtime.MsgBox("?", 3, "?"));
+    QVERIFY_THROWS_EXCEPTION(vorrelin::RuntimeError, h.runtime.MsgBox("?", 16, "?"));
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+  }
+};
+
+VORRELIN_WINDOW_TEST_MAIN(WindowMessageBoxTest)
+
+#include "window_message_box_test.moc"

@@ -1,0 +1,290 @@
+#include "game_window.h"
+
+#include <exception>
+#include <initializer_list>
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGroupBox>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+#include "card_widget.h"
+#include "design.h"
+#include "qt_runtime.h"
+
+namespace vorrelin {
+namespace {
+
+QFont MakeFont(const design::FontSpec& spec) {
+  QFont font(QString::fromLatin1(spec.family));
+  font.setStyleHint(spec.hint);
+  font.setPixelSize(spec.pixelSize);
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+// Labels paint their whole area and lie beneath every other control.
+QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const QRect& place,
+                  const design::FontSpec& font, const QColor& colour, Qt::Alignment alignment) {
+  auto* label = new QLabel(QString::fromLatin1(caption), parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(place);
+  label->setFont(MakeFont(font));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(alignment);
+  label->setWordWrap(true);
+  label->setAutoFillBackground(true);
+  SetColour(label, QPalette::WindowText, colour);
+  label->lower();
+  return label;
+}
+
+QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, const QRect& place) {
+  auto* frame = new QGroupBox(QString::fromLatin1(caption), parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setGeometry(place);
+  frame->setFont(MakeFont(design::kOptionFont));
+  frame->setAutoFillBackground(true);
+  SetColour(frame, QPalette::WindowText, design::kNavy);
+  return frame;
+}
+
+QRadioButton* MakeOption(QGroupBox* frame, const char* name, const char* caption,
+                         const QRect& place) {
+  auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
+  option->setObjectName(QString::fromLatin1(name));
+  option->setGeometry(place);
+  option->setFont(MakeFont(design::kOptionFont));
+  SetColour(option, QPalette::WindowText, design::kBlack);
+  return option;
+}
+
+// autoDefault outside a dialog: Enter presses the button only while it has the focus.
+QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place,
+                        const design::FontSpec& font) {
+  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setGeometry(place);
+  button->setFont(MakeFont(font));
+  button->setAutoDefault(true);
+  button->setDefault(false);
+  SetColour(button, QPalette::Button, design::kLightCyan);
+  return button;
+}
+
+QLineEdit* MakeCounter(QWidget* parent, const char* name, const QRect& place) {
+  auto* counter = new QLineEdit(parent);
+  counter->setObjectName(QString::fromLatin1(name));
+  counter->setGeometry(place);
+  counter->setFont(MakeFont(design::kCounterFont));
+  counter->setAlignment(Qt::AlignCenter);
+  counter->setReadOnly(true);
+  SetColour(counter, QPalette::Base, design::kPaleCyan);
+  return counter;
+}
+
+// Tab reaches only the selected option button of a group; a click still focuses any.
+void FollowSelection(QRadioButton* option) {
+  option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  for (int size : design::kWindowIconSizes) {
+    icon.addFile(QString::fromLatin1(design::kIconPathPattern).arg(size), QSize(size, size));
+  }
+  return icon;
+}
+
+}  // namespace
+
+void UseWindowStyle() {
+  QApplication::setStyle(QString::fromLatin1(design::kStyle));
+}
+
+GameWindow::GameWindow(Form1& form, QtRuntime& runtime)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), form_(form), runtime_(runtime) {
+  setObjectName(QStringLiteral("Form1"));
+  const QSize outer = design::kClientSize + QSize(2, 2) * design::kWindowBorder;
+  setFixedSize(outer);
+  if (const QScreen* screen = this->screen()) {
+    const QRect available = screen->availableGeometry();
+    move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
+                                      (available.height() - outer.height()) / 2));
+  }
+  setWindowIcon(ProgramIcon());
+
+  BuildControls();
+  BindHandlers();
+  SetTabOrder();
+
+  form_.Form_Load();
+  Mirror();
+  for (const OptionBinding& binding : options_)
+    FollowSelection(binding.widget);
+  cards_[0]->setFocus();
+  runtime_.SetWindow(this);
+}
+
+GameWindow::~GameWindow() {
+  runtime_.SetWindow(nullptr);
+}
+
+void GameWindow::BuildControls() {
+  client_ = new QWidget(this);
+  client_->setGeometry(
+      QRect(QPoint(design::kWindowBorder, design::kWindowBorder), design::kClientSize));
+  client_->setAutoFillBackground(true);
+  SetColour(client_, QPalette::Window, design::kLightOrange);
+
+  MakeLabel(client_, "Label4", "Vorrelin", design::kLabel4, design::kTitleFont, design::kBlack,
+            Qt::AlignHCenter | Qt::AlignTop);
+  MakeLabel(client_, "Label1", "Number of Attempts", design::kLabel1, design::kLabelFont,
+            design::kNavy, Qt::AlignLeft | Qt::AlignTop);
+  MakeLabel(client_, "Label2", "Number of Pairs Removed", design::kLabel2, design::kLabelFont,
+            design::kNavy, Qt::AlignLeft | Qt::AlignTop);
+
+  QGroupBox* frame1 = MakeFrame(client_, "Frame1", "Which Half of the Alphabet?", design::kFrame1);
+  optFirstHalf_ = MakeOption(frame1, "optFirstHalf", "First Half", design::kOptFirstHalf);
+  optSecondHalf_ = MakeOption(frame1, "optSecondHalf", "Second Half", design::kOptSecondHalf);
+  cmdStart_ = MakeButton(client_, "cmdStart", "&Start", design::kCmdStart, design::kStartFont);
+  QGroupBox* frame2 = MakeFrame(client_, "Frame2", "Capital Or Lower Case?", design::kFrame2);
+  optCapital_ = MakeOption(frame2, "optCapital", "Capital/Capital", design::kOptCapital);
+  optLowerCase_ =
+      MakeOption(frame2, "optLowerCase", "Lower Case/Lower Case", design::kOptLowerCase);
+  optCapitalLower_ =
+      MakeOption(frame2, "optCapitalLower", "Capital/Lower Case", design::kOptCapitalLower);
+
+  // Created in index order, so each row of cards lies over the row above where they overlap.
+  for (int i = 0; i < kCardCount; ++i)
+    cards_[static_cast<std::size_t>(i)] = new CardWidget(i, client_);
+
+  text2_ = MakeCounter(client_, "Text2", design::kText2);
+  text3_ = MakeCounter(client_, "Text3", design::kText3);
+  cmdExit_ = MakeButton(client_, "cmdExit", "E&xit", design::kCmdExit, design::kExitFont);
+
+  options_ = {{{optFirstHalf_, &form_.optFirstHalf},
+               {optSecondHalf_, &form_.optSecondHalf},
+               {optCapital_, &form_.optCapital},
+               {optLowerCase_, &form_.optLowerCase},
+               {optCapitalLower_, &form_.optCapitalLower}}};
+}
+
+void GameWindow::BindHandlers() {
+  connect(cmdStart_, &QPushButton::clicked, this,
+          [this] { Raise([this] { form_.cmdStart_Click(); }); });
+  connect(cmdExit_, &QPushButton::clicked, this,
+          [this] { Raise([this] { form_.cmdExit_Click(); }); });
+  for (CardWidget* card : cards_) {
+    const auto index = static_cast<std::int16_t>(card->index());
+    connect(card, &CardWidget::clicked, this,
+            [this, index] { Raise([this, index] { form_.pbxLetter_Click(index); }); });
+  }
+  // The player's choice is the one write from the window into the game.
+  for (const OptionBinding& binding : options_) {
+    connect(binding.widget, &QRadioButton::toggled, this, [binding](bool checked) {
+      binding.option->Value = checked;
+      FollowSelection(binding.widget);
+    });
+  }
+}
+
+void GameWindow::SetTabOrder() {
+  QWidget* previous = cards_[0];
+  auto next = [&previous](QWidget* widget) {
+    QWidget::setTabOrder(previous, widget);
+    previous = widget;
+  };
+  for (std::size_t i = 1; i < cards_.size(); ++i)
+    next(cards_[i]);
+  for (QWidget* widget :
+       std::initializer_list<QWidget*>{cmdStart_, text2_, text3_, optFirstHalf_, optSecondHalf_,
+                                       optCapitalLower_, optLowerCase_, optCapital_, cmdExit_}) {
+    next(widget);
+  }
+}
+
+template <typename Handler>
+void GameWindow::Raise(Handler handler) {
+  try {
+    handler();
+    Mirror();
+  } catch (const std::exception& error) {
+    runtime_.ReportError(error);
+  }
+}
+
+void GameWindow::Mirror(Repaint when) {
+  auto changed = [when](QWidget* widget) {
+    if (when == Repaint::Now)
+      widget->repaint();
+  };
+
+  for (CardWidget* card : cards_) {
+    const PictureBox& box = form_.pbxLetter(card->index());
+    if (card->picture() != box.picture) {
+      card->SetPicture(box.picture, box.picture ? CellPixmap(*box.picture) : QPixmap());
+      changed(card);
+    }
+    if (card->isEnabled() != box.Enabled)
+      card->setEnabled(box.Enabled);
+  }
+
+  for (const auto& [widget, box] : {std::pair{text2_, &form_.Text2}, {text3_, &form_.Text3}}) {
+    const QString text = QString::fromStdString(box->Text);
+    if (widget->text() != text) {
+      widget->setText(text);
+      changed(widget);
+    }
+    if (widget->isHidden() == box->Visible)
+      widget->setVisible(box->Visible);
+  }
+
+  for (const auto& [widget, option] : options_) {
+    bool differs = false;
+    if (widget->isEnabled() != option->Enabled) {
+      widget->setEnabled(option->Enabled);
+      differs = true;
+    }
+    if (option->Value && !widget->isChecked()) {
+      widget->setChecked(true);
+      differs = true;
+    }
+    if (differs)
+      changed(widget);
+  }
+}
+
+QPixmap GameWindow::CellPixmap(const Cell& cell) {
+  std::optional<PictureClip>& strip = strips_[static_cast<std::size_t>(cell.strip)];
+  if (!strip) {
+    strip.emplace(QString::fromLatin1(cell.strip == Strip::Letters ? design::kLettersStrip
+                                                                   : design::kLowerCaseStrip));
+  }
+  return strip->GraphicCell(cell.index);
+}
+
+void GameWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.setPen(design::kWindowBorderColour);
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void GameWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  runtime_.Quit(0);
+}
+
+}  // namespace vorrelin

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <exception>
+#include <string_view>
+
+#include "clock_random.h"
+#include "runtime.h"
+
+class QWidget;
+
+namespace vorrelin {
+
+class GameWindow;
+
+// The form runtime's services on Qt: application-modal message boxes owned by
+// the game window, program end through the event loop, and clock-seeded
+// random numbers. Tests derive from it to pin the random numbers and to keep
+// the test program running where the game would end.
+class QtRuntime : public Runtime {
+ public:
+  // buttons: 0 (OK alone, no icon) or 36 (Yes and No, question icon); anything
+  // else throws RuntimeError. Returns 1 for OK, 6 for Yes, 7 for No.
+  std::int32_t MsgBox(std::string_view prompt, std::int32_t buttons,
+                      std::string_view title) override;
+  void End() override;
+  void Randomize() override;
+  float Rnd() override;
+
+  // The window that owns the message boxes and is brought up to date before one opens.
+  void SetWindow(GameWindow* window) { window_ = window; }
+
+  // Shows the error in a critical box over the window, then quits with code 1.
+  void ReportError(const std::exception& error);
+  // The same box for an error met before there is a window to own it.
+  static void ShowError(QWidget* owner, const std::exception& error);
+
+  // Leaves the event loop with code; nothing of the game runs after it.
+  virtual void Quit(int code);
+
+ private:
+  ClockRandom random_;
+  GameWindow* window_ = nullptr;
+};
+
+}  // namespace vorrelin
