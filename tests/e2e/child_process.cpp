@@ -23,8 +23,8 @@ std::string describe(const ExitStatus& s) {
   return "signal " + std::to_string(s.signal) + (s.core_dumped ? " (core dumped)" : "");
 }
 
-std::vector<std::string> environment_without(std::initializer_list<std::string_view> names,
-                                             std::initializer_list<std::string> extra) {
+std::vector<std::string> environment_without(const std::vector<std::string_view>& names,
+                                             const std::vector<std::string>& extra) {
   std::vector<std::string> env;
   for (char** e = environ; *e != nullptr; ++e) {
     const std::string_view entry(*e);

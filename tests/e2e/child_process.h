@@ -21,8 +21,8 @@ struct ExitStatus {
 std::string describe(const ExitStatus& status);
 
 // The caller's environment without the named variables, plus `extra` ("NAME=value").
-std::vector<std::string> environment_without(std::initializer_list<std::string_view> names,
-                                             std::initializer_list<std::string> extra = {});
+std::vector<std::string> environment_without(const std::vector<std::string_view>& names,
+                                             const std::vector<std::string>& extra = {});
 
 // A child process that dies with the test runner (parent-death signal) and is
 // killed when this object goes, so no run leaves processes behind. Its stderr

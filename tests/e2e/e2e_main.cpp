@@ -55,9 +55,9 @@ const std::string& display_name() {
   return g_display->name();
 }
 
-VorrelinWindow& E2eTest::launch() {
+VorrelinWindow& E2eTest::launch(const EnvironmentChange& change) {
   window_.reset();
-  window_ = std::make_unique<VorrelinWindow>(x_, display_name(), vorrelin_path());
+  window_ = std::make_unique<VorrelinWindow>(x_, display_name(), vorrelin_path(), change);
   return *window_;
 }
 

@@ -18,7 +18,7 @@ const std::string& display_name();
 // at its end, and a failing test leaves a screenshot of the screen behind.
 class E2eTest : public testing::Test {
  protected:
-  VorrelinWindow& launch();
+  VorrelinWindow& launch(const EnvironmentChange& change = {});
   void TearDown() override;
 
   XClient x_{display_name()};

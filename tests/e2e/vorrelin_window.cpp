@@ -12,11 +12,20 @@ namespace e2e {
 
 namespace {
 
-std::vector<std::string> program_environment(const std::string& display) {
+std::vector<std::string> program_environment(const std::string& display,
+                                             const EnvironmentChange& change) {
   // The GUI tests' offscreen platform or a desktop's scaling must not leak in.
-  return environment_without({"DISPLAY", "QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "QT_SCALE_FACTOR",
-                              "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"},
-                             {"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"});
+  std::vector<std::string_view> dropped{
+      "DISPLAY",         "QT_QPA_PLATFORM",         "WAYLAND_DISPLAY",
+      "QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_ENABLE_HIGHDPI_SCALING"};
+  dropped.insert(dropped.end(), change.unset.begin(), change.unset.end());
+  // A variable that is set is dropped first: getenv would find an inherited copy.
+  for (const std::string& entry : change.set) {
+    dropped.push_back(std::string_view(entry).substr(0, entry.find('=')));
+  }
+  std::vector<std::string> added{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
+  added.insert(added.end(), change.set.begin(), change.set.end());
+  return environment_without(dropped, added);
 }
 
 // The game window may carry a 1-pixel border of its own around the client area.
@@ -28,8 +37,8 @@ bool is_main_window(const WindowInfo& w) {
 }  // namespace
 
 VorrelinWindow::VorrelinWindow(XClient& x, const std::string& display,
-                               const std::string& executable)
-    : x_(x), process_({executable}, program_environment(display)) {
+                               const std::string& executable, const EnvironmentChange& change)
+    : x_(x), process_({executable}, program_environment(display, change)) {
   std::optional<WindowInfo> found;
   wait_until(kStartupTimeout, "the game window to be shown", [&] {
     if (const auto status = process_.wait_for_exit(std::chrono::milliseconds(0))) {

@@ -3,6 +3,7 @@
 #include <X11/Xlib.h>
 
 #include <string>
+#include <vector>
 
 #include "child_process.h"
 #include "image.h"
@@ -10,13 +11,21 @@
 
 namespace e2e {
 
+// What a test changes in the environment vorrelin starts with, on top of the
+// display settings every run gets.
+struct EnvironmentChange {
+  std::vector<std::string> unset;  // names
+  std::vector<std::string> set;    // "NAME=value"
+};
+
 // A freshly started vorrelin process and its game window, seen only through
 // the X server. Rectangles taken and returned are relative to the window's
 // client area unless named otherwise.
 class VorrelinWindow {
  public:
   // Starts the program and returns once its window is mapped, painted and focused.
-  VorrelinWindow(XClient& x, const std::string& display, const std::string& executable);
+  VorrelinWindow(XClient& x, const std::string& display, const std::string& executable,
+                 const EnvironmentChange& change = {});
 
   ChildProcess& process() { return process_; }
   const WindowInfo& info() const { return info_; }
