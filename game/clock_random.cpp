@@ -3,17 +3,6 @@
 #include <chrono>
 
 namespace vorrelin {
-namespace {
-
-// splitmix64: a tiny generator with good output from any seed, the same on every platform.
-std::uint64_t SplitMix(std::uint64_t& state) {
-  std::uint64_t z = (state += 0x9E3779B97F4A7C15ull);
-  z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ull;
-  z = (z ^ (z >> 27)) * 0x94D049BB133111EBull;
-  return z ^ (z >> 31);
-}
-
-}  // namespace
 
 std::uint64_t ClockRandom::HighResolutionTicks() {
   return static_cast<std::uint64_t>(
@@ -25,12 +14,16 @@ ClockRandom::ClockRandom(Clock clock) : clock_(clock) {
 }
 
 void ClockRandom::Randomize() {
-  std::uint64_t mix = clock_() ^ (++calls_ * 0xD1B54A32D192ED03ull);
-  state_ = SplitMix(mix);
+  const std::uint64_t ticks = clock_();
+  const std::uint64_t call = ++calls_;
+  std::seed_seq seed{static_cast<std::uint32_t>(ticks), static_cast<std::uint32_t>(ticks >> 32),
+                     static_cast<std::uint32_t>(call), static_cast<std::uint32_t>(call >> 32)};
+  engine_.seed(seed);
 }
 
 float ClockRandom::Rnd() {
-  return static_cast<float>(SplitMix(state_) >> 40) * (1.0f / 16777216.0f);
+  // The top 24 bits: exact in a float, so the value never rounds up to 1.
+  return static_cast<float>(engine_() >> 40) * (1.0f / 16777216.0f);
 }
 
 }  // namespace vorrelin

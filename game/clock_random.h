@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <random>
 
 namespace vorrelin {
 
@@ -20,7 +21,7 @@ class ClockRandom {
 
  private:
   Clock clock_;
-  std::uint64_t state_ = 0;
+  std::mt19937_64 engine_;
   std::uint64_t calls_ = 0;
 };
 
