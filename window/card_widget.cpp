@@ -20,6 +20,15 @@ void CardWidget::SetPicture(const Picture& picture, const QPixmap& pixmap) {
   update();
 }
 
+// A modal box or a disabling ends a press: a release after it is no click.
+bool CardWidget::event(QEvent* event) {
+  if (event->type() == QEvent::WindowBlocked ||
+      (event->type() == QEvent::EnabledChange && !isEnabled())) {
+    pressed_ = false;
+  }
+  return QWidget::event(event);
+}
+
 // Enabled or not, the card looks the same, and it never draws a focus mark.
 void CardWidget::paintEvent(QPaintEvent*) {
   QPainter painter(this);

@@ -52,8 +52,7 @@ inline constexpr QColor kLightOrange{255, 192, 128};
 inline constexpr QColor kLightCyan{128, 255, 255};
 inline constexpr QColor kPaleCyan{192, 255, 255};
 inline constexpr QColor kNavy{0, 0, 128};
-inline constexpr QColor kBlack{0, 0, 0};
-inline constexpr QColor kWindowBorderColour{0, 0, 0};
+inline constexpr QColor kBlack{0, 0, 0};  // also the window's border
 
 // The card's sunken edge: an outer and an inner ring, shadowed at the top and left.
 inline constexpr QColor kEdgeOuterShadow{128, 128, 128};

@@ -7,12 +7,15 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopedValueRollback>
 #include <QScreen>
+#include <QShortcutEvent>
 
 #include "card_widget.h"
 #include "design.h"
@@ -71,15 +74,38 @@ QRadioButton* MakeOption(QGroupBox* frame, const char* name, const char* caption
   return option;
 }
 
-// autoDefault outside a dialog: Enter presses the button only while it has the focus.
+// A push button that clicks at once on its access key: Qt would animate the
+// click and fire it 100 ms later, when a message box may have opened. Enter
+// presses it while it has the focus; it is no auto-default button, which the
+// style draws a pixel inside its place.
+class CommandButton : public QPushButton {
+ public:
+  using QPushButton::QPushButton;
+
+ protected:
+  bool event(QEvent* event) override {
+    if (event->type() == QEvent::Shortcut && !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+      click();
+      return true;
+    }
+    return QPushButton::event(event);
+  }
+
+  void keyPressEvent(QKeyEvent* event) override {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+      click();
+      return;
+    }
+    QPushButton::keyPressEvent(event);
+  }
+};
+
 QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, const QRect& place,
                         const design::FontSpec& font) {
-  auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+  auto* button = new CommandButton(QString::fromLatin1(caption), parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setFont(MakeFont(font));
-  button->setAutoDefault(true);
-  button->setDefault(false);
   SetColour(button, QPalette::Button, design::kLightCyan);
   return button;
 }
@@ -120,9 +146,9 @@ GameWindow::GameWindow(Form1& form, QtRuntime& runtime)
   const QSize outer = design::kClientSize + QSize(2, 2) * design::kWindowBorder;
   setFixedSize(outer);
   if (const QScreen* screen = this->screen()) {
-    const QRect available = screen->availableGeometry();
-    move(available.topLeft() + QPoint((available.width() - outer.width()) / 2,
-                                      (available.height() - outer.height()) / 2));
+    const QRect whole = screen->geometry();
+    move(whole.topLeft() +
+         QPoint((whole.width() - outer.width()) / 2, (whole.height() - outer.height()) / 2));
   }
   setWindowIcon(ProgramIcon());
 
@@ -216,8 +242,14 @@ void GameWindow::SetTabOrder() {
   }
 }
 
+// One handler at a time: an event that reaches the window while a handler runs
+// (its message box open, its error shown) or after the program end was asked
+// for is dropped.
 template <typename Handler>
 void GameWindow::Raise(Handler handler) {
+  if (handling_ || runtime_.quitting())
+    return;
+  const QScopedValueRollback<bool> handling(handling_, true);
   try {
     handler();
     Mirror();
@@ -248,8 +280,6 @@ void GameWindow::Mirror(Repaint when) {
       widget->setText(text);
       changed(widget);
     }
-    if (widget->isHidden() == box->Visible)
-      widget->setVisible(box->Visible);
   }
 
   for (const auto& [widget, option] : options_) {
@@ -278,7 +308,7 @@ QPixmap GameWindow::CellPixmap(const Cell& cell) {
 
 void GameWindow::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.setPen(design::kWindowBorderColour);
+  painter.setPen(design::kBlack);
   painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 

@@ -78,6 +78,7 @@ class GameWindow : public QWidget {
     OptionButton* option;
   };
   std::array<OptionBinding, 5> options_{};
+  bool handling_ = false;  // a handler is running
 };
 
 }  // namespace vorrelin

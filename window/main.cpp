@@ -13,14 +13,18 @@
 
 namespace {
 
-constexpr int kExitNoDisplay = 2;
-constexpr int kExitUsage = 2;
+// The program did not start: wrong arguments, or no window system to show the window on.
+constexpr int kExitCannotStart = 2;
 constexpr int kExitError = 1;
 
-void NoDisplay() {
-  std::fputs("vorrelin: cannot open the display; set DISPLAY to a running X server\n", stderr);
+[[noreturn]] void CannotStart(const std::string& line) {
+  std::fprintf(stderr, "vorrelin: %s\n", line.c_str());
   std::fflush(stderr);
-  std::_Exit(kExitNoDisplay);
+  std::_Exit(kExitCannotStart);
+}
+
+[[noreturn]] void NoDisplay() {
+  CannotStart("cannot open the display; set DISPLAY to a running X server");
 }
 
 // While the platform plugin connects, Qt's own messages are held back: a
@@ -28,14 +32,30 @@ void NoDisplay() {
 std::vector<std::string> heldMessages;
 
 void HoldMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-  if (type == QtFatalMsg)
+  if (type != QtFatalMsg) {
+    heldMessages.push_back(message.toStdString());
+    return;
+  }
+  // Qt's fatal message may name no cause: a failed X connection warns before it.
+  auto aboutDisplay = [](const QString& text) {
+    return text.contains(QStringLiteral("connect to display"), Qt::CaseInsensitive);
+  };
+  bool noDisplay = aboutDisplay(message);
+  for (const std::string& held : heldMessages)
+    noDisplay = noDisplay || aboutDisplay(QString::fromStdString(held));
+  if (noDisplay)
     NoDisplay();
-  heldMessages.push_back(message.toStdString());
+  for (const std::string& held : heldMessages)
+    std::fprintf(stderr, "%s\n", held.c_str());
+  CannotStart(message.trimmed().toStdString());
 }
 
-bool UsesX11() {
+// Without a platform chosen, Qt uses X11 unless the session is a Wayland one.
+bool NeedsX11Display() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
-  return platform.isEmpty() || platform.startsWith("xcb");
+  if (platform.isEmpty())
+    return qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+  return platform.startsWith("xcb");
 }
 
 }  // namespace
@@ -43,9 +63,9 @@ bool UsesX11() {
 int main(int argc, char* argv[]) {
   if (argc > 1) {
     std::fprintf(stderr, "vorrelin: takes no arguments (got \"%s\")\n", argv[1]);
-    return kExitUsage;
+    return kExitCannotStart;
   }
-  if (UsesX11() && qEnvironmentVariableIsEmpty("DISPLAY"))
+  if (NeedsX11Display() && qEnvironmentVariableIsEmpty("DISPLAY"))
     NoDisplay();
 
   const QtMessageHandler previous = qInstallMessageHandler(HoldMessages);

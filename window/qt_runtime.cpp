@@ -73,6 +73,11 @@ void QtRuntime::ShowError(QWidget* owner, const std::exception& error) {
 }
 
 void QtRuntime::Quit(int code) {
+  quitting_ = true;
+  LeaveEventLoop(code);
+}
+
+void QtRuntime::LeaveEventLoop(int code) {
   QCoreApplication::exit(code);
 }
 

@@ -35,12 +35,19 @@ class QtRuntime : public Runtime {
   // The same box for an error met before there is a window to own it.
   static void ShowError(QWidget* owner, const std::exception& error);
 
-  // Leaves the event loop with code; nothing of the game runs after it.
-  virtual void Quit(int code);
+  // Ends the program with code. From then on quitting() is true, and the
+  // window runs no more game handlers.
+  void Quit(int code);
+  bool quitting() const { return quitting_; }
+
+ protected:
+  // Leaves the event loop with code.
+  virtual void LeaveEventLoop(int code);
 
  private:
   ClockRandom random_;
   GameWindow* window_ = nullptr;
+  bool quitting_ = false;
 };
 
 }  // namespace vorrelin

@@ -36,7 +36,7 @@ class TestRuntime : public QtRuntime {
     const int position = deal[next_++ % deal.size()];
     return static_cast<float>(position) / 32.0f;
   }
-  void Quit(int code) override { quits.push_back(code); }
+  void LeaveEventLoop(int code) override { quits.push_back(code); }
 
   // By default value n lies at position n - 1: card i and card i + 16 are a pair.
   std::vector<int> deal = [] {

@@ -267,18 +267,37 @@ class WindowInputTest : public QObject {
     QCOMPARE(h.form.SecondTurned, kTrue);
   }
 
+  // A press on a card that a box interrupts is no click, even when its release
+  // reaches the card after the box has closed.
+  void aPressInterruptedByABoxIsNoClick() {
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    QTest::mousePress(h.card(9), Qt::LeftButton);
+    vorrelin::testing::BoxAnswerer answer(QMessageBox::No);
+    QTest::keyClick(&h.window, Qt::Key_X, Qt::AltModifier);
+    QVERIFY(answer.answered);
+    QTest::mouseRelease(h.card(9), Qt::LeftButton);
+    QCOMPARE(h.form.FirstTurned, kFalse);
+    QCOMPARE(h.card(9)->picture(), vorrelin::Picture(Cell{Strip::Letters, 39}));
+
+    h.clickCard(9);  // the next whole click counts
+    QCOMPARE(h.form.FirstTurned, kTrue);
+  }
+
+  // An access key clicks at once: no click is left pending to fire once a box is open.
   void accessKeysWorkWhateverHasTheFocus() {
     Harness h;
     QVERIFY(h.show());
     h.control("Text2")->setFocus();
     QTest::keyClick(&h.window, Qt::Key_S, Qt::AltModifier);
-    QTRY_COMPARE(h.form.PlayEnabled, kTrue);
+    QCOMPARE(h.form.PlayEnabled, kTrue);
     QCOMPARE(h.card(0)->picture(), vorrelin::Picture(Cell{Strip::Letters, 39}));
 
     vorrelin::testing::BoxAnswerer answer(QMessageBox::No);
     h.card(3)->setFocus();
     QTest::keyClick(&h.window, Qt::Key_X, Qt::AltModifier);
-    QTRY_VERIFY(answer.answered);
+    QVERIFY(answer.answered);
     QCOMPARE(answer.title, QStringLiteral("Quit?"));
     QVERIFY(h.runtime.quits.empty());
   }

@@ -65,7 +65,7 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(h.client()->pos(), QPoint(1, 1));
     QCOMPARE(h.window.minimumSize(), QSize(761, 682));
     QCOMPARE(h.window.maximumSize(), QSize(761, 682));
-    const QRect screen = h.window.screen()->availableGeometry();
+    const QRect screen = h.window.screen()->geometry();
     QVERIFY(qAbs(h.window.geometry().center().x() - screen.center().x()) <= 1);
     QVERIFY(qAbs(h.window.geometry().center().y() - screen.center().y()) <= 1);
 
@@ -270,6 +270,28 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(h.control("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(h.control("Label4")->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(h.control("optCapital")->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+
+  // The edge of a button lies on its designed outline and the light cyan face fills the rest.
+  void buttonsFillTheirDesignedArea_data() {
+    QTest::addColumn<QRect>("place");
+    QTest::newRow("cmdStart") << QRect(316, 88, 121, 57);
+    QTest::newRow("cmdExit") << QRect(668, 630, 65, 37);
+  }
+
+  void buttonsFillTheirDesignedArea() {
+    QFETCH(QRect, place);
+    Harness h;
+    QVERIFY(h.show());
+    const QImage image = h.grab();
+    const QRect face = place.adjusted(2, 2, -2, -2);
+    for (QPoint p : {place.topLeft(), place.topRight(), place.bottomLeft(), place.bottomRight()}) {
+      QVERIFY2(At(image, p.x(), p.y()) != kLightOrange,
+               qPrintable(QStringLiteral("edge at %1,%2").arg(p.x()).arg(p.y())));
+    }
+    for (QPoint p : {face.topLeft(), face.topRight(), face.bottomLeft(), face.bottomRight()}) {
+      QCOMPARE(At(image, p.x(), p.y()), kLightCyan);
+    }
   }
 
   void blankCardsArePaleCyanInASunkenBorder() {

@@ -9,6 +9,35 @@ using vorrelin::Strip;
 using vorrelin::testing::BoxAnswerer;
 using vorrelin::testing::Harness;
 
+namespace {
+
+// Sends what could still reach the window while box is open: an animated click
+// pending on each button, the access keys, and a click delivered straight to a
+// card. Runs the event loop past the animation and returns how many other boxes
+// opened meanwhile; each is closed at once so that the test goes on.
+int SendStrayEvents(Harness& h, QMessageBox& box, int card) {
+  int others = 0;
+  QTimer closer;
+  closer.setInterval(5);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    auto* other = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (other != nullptr && other != &box && other->isVisible()) {
+      ++others;
+      other->done(QMessageBox::No);
+    }
+  });
+  closer.start();
+  h.control<QPushButton>("cmdStart")->animateClick();
+  h.control<QPushButton>("cmdExit")->animateClick();
+  QTest::keyClick(&h.window, Qt::Key_S, Qt::AltModifier);
+  QTest::keyClick(&h.window, Qt::Key_X, Qt::AltModifier);
+  h.clickCard(card);
+  QTest::qWait(150);
+  return others;
+}
+
+}  // namespace
+
 class WindowMessageBoxTest : public QObject {
   Q_OBJECT
 
@@ -53,6 +82,70 @@ class WindowMessageBoxTest : public QObject {
     QCOMPARE(h.card(1)->picture(), Picture(Cell{Strip::Letters, 1}));
     QCOMPARE(h.control<QLineEdit>("Text2")->text(), QStringLiteral("1"));
     QVERIFY(!h.control("optCapital")->isEnabled());
+  }
+
+  // While the question is open, nothing else of the window runs and no other box opens.
+  void theQuitQuestionHoldsOffEveryOtherEvent() {
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    h.clickCard(0);
+    int others = -1;
+    BoxAnswerer answer(QMessageBox::No,
+                       [&](QMessageBox& box) { others = SendStrayEvents(h, box, 5); });
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QCOMPARE(others, 0);
+    QCOMPARE(h.runtime.boxes, 1);
+    QCOMPARE(h.form.FirstTurned, kTrue);
+    QCOMPARE(h.card(0)->picture(), Picture(Cell{Strip::Letters, 0}));
+    QCOMPARE(h.card(5)->picture(), Picture(Cell{Strip::Letters, 39}));
+    QVERIFY(!h.control("optCapital")->isEnabled());
+    QVERIFY(h.runtime.quits.empty());
+  }
+
+  // The same under the congratulation: only its new game follows it.
+  void theCongratulationHoldsOffEveryOtherEvent() {
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    for (int i = 0; i < 15; ++i)
+      h.playPair(i);
+    h.clickCard(15);
+    int others = -1;
+    BoxAnswerer answer(QMessageBox::Ok,
+                       [&](QMessageBox& box) { others = SendStrayEvents(h, box, 31); });
+    h.clickCard(31);
+    QVERIFY(answer.answered);
+    QCOMPARE(others, 0);
+    QCOMPARE(h.runtime.boxes, 1);
+    QVERIFY(h.runtime.quits.empty());
+    QCOMPARE(h.form.FirstTurned, vorrelin::kFalse);
+    for (int i = 0; i < 32; ++i)
+      QCOMPARE(h.card(i)->picture(), Picture(Cell{Strip::Letters, 39}));
+    QCOMPARE(h.control<QLineEdit>("Text2")->text(), QStringLiteral("0"));
+  }
+
+  // Yes asks for the end: a click still pending then, and any event after it, runs nothing.
+  void nothingRunsAfterTheProgramEnd() {
+    Harness h;
+    QVERIFY(h.show());
+    BoxAnswerer answer(QMessageBox::Yes,
+                       [&](QMessageBox&) { h.control<QPushButton>("cmdStart")->animateClick(); });
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QTest::qWait(150);
+    BoxAnswerer another(QMessageBox::No);
+    h.press("cmdStart");
+    QTest::keyClick(&h.window, Qt::Key_S, Qt::AltModifier);
+    h.clickCard(0);
+    h.press("cmdExit");
+    QVERIFY(!another.answered);
+    QCOMPARE(h.form.PlayEnabled, vorrelin::kFalse);
+    QVERIFY(h.control("optCapital")->isEnabled());
+    QCOMPARE(h.card(0)->picture(), Picture());
+    QCOMPARE(h.runtime.boxes, 1);
+    QCOMPARE(h.runtime.quits, std::vector<int>{0});
   }
 
   // The finished game shows behind the congratulation; a new game follows it.
@@ -110,9 +203,13 @@ class WindowMessageBoxTest : public QObject {
     Harness h;
     QVERIFY(h.show());
     h.runtime.broken = true;
-    BoxAnswerer answer(QMessageBox::Ok);
+    int others = -1;
+    BoxAnswerer answer(QMessageBox::Ok,
+                       [&](QMessageBox& box) { others = SendStrayEvents(h, box, 0); });
     h.press("cmdStart");
     QVERIFY(answer.answered);
+    QCOMPARE(others, 0);
+    QCOMPARE(h.runtime.boxes, 0);
     QCOMPARE(answer.title, QStringLiteral("Vorrelin"));
     QCOMPARE(answer.text, QStringLiteral("Subscript out of range"));
     QCOMPARE(answer.icon, QMessageBox::Critical);
