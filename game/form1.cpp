@@ -39,8 +39,9 @@ void Form1::StartGame() {
   FirstTurned = kFalse;
   SecondTurned = kFalse;
   PlayEnabled = kTrue;
-  Text2.Text = "0";
-  Text3.Text = "0";
+  // Assigned as strings: g++ 12 at -O3 falsely warns (-Wrestrict) on assigning these literals.
+  Text2.Text = std::string("0");
+  Text3.Text = std::string("0");
 }
 
 void Form1::ShuffleDeck() {

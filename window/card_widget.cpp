@@ -14,9 +14,10 @@ CardWidget::CardWidget(int index, QWidget* parent) : QWidget(parent), index_(ind
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void CardWidget::SetPicture(const Picture& picture, const QPixmap& pixmap) {
+void CardWidget::SetPicture(const Picture& picture, const QPixmap& strip, const QRect& source) {
   picture_ = picture;
-  pixmap_ = pixmap;
+  strip_ = strip;
+  source_ = source;
   update();
 }
 
@@ -36,10 +37,10 @@ void CardWidget::paintEvent(QPaintEvent*) {
   const QRect inner = outer.adjusted(design::kCardBorder, design::kCardBorder, -design::kCardBorder,
                                      -design::kCardBorder);
   painter.fillRect(inner, design::kPaleCyan);
-  if (!pixmap_.isNull()) {
-    painter.setClipRect(inner);
-    painter.drawPixmap(inner.topLeft(), pixmap_);
-    painter.setClipping(false);
+  if (!strip_.isNull()) {
+    // The cell's top left part that fits the inner area.
+    const QRect shown(source_.topLeft(), source_.size().boundedTo(inner.size()));
+    painter.drawPixmap(inner.topLeft(), strip_, shown);
   }
 
   // Each ring: the shadow along the top and left, the light along the bottom

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QRect>
 #include <QWidget>
 
 #include "picture.h"
@@ -20,8 +21,8 @@ class CardWidget : public QWidget {
 
   int index() const { return index_; }
   const Picture& picture() const { return picture_; }
-  // pixmap is the pixels of picture; a null pixmap for no picture.
-  void SetPicture(const Picture& picture, const QPixmap& pixmap);
+  // The pixels of picture are the source part of strip; a null strip for no picture.
+  void SetPicture(const Picture& picture, const QPixmap& strip, const QRect& source);
 
  signals:
   // A left-button press and release inside the card while it is enabled.
@@ -36,7 +37,8 @@ class CardWidget : public QWidget {
  private:
   const int index_;
   Picture picture_;
-  QPixmap pixmap_;
+  QPixmap strip_;  // shared with every card that shows a cell of the strip
+  QRect source_;
   bool pressed_ = false;
 };
 

@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -126,10 +127,14 @@ void FollowSelection(QRadioButton* option) {
   option->setFocusPolicy(option->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
+// Read as PNG outright: QIcon::addFile would load the icon engine plugins and,
+// through format detection, every image format plugin.
 QIcon ProgramIcon() {
   QIcon icon;
   for (int size : design::kWindowIconSizes) {
-    icon.addFile(QString::fromLatin1(design::kIconPathPattern).arg(size), QSize(size, size));
+    QImageReader reader(QString::fromLatin1(design::kIconPathPattern).arg(size), "png");
+    reader.setAutoDetectImageFormat(false);
+    icon.addPixmap(QPixmap::fromImage(reader.read()));
   }
   return icon;
 }
@@ -267,7 +272,12 @@ void GameWindow::Mirror(Repaint when) {
   for (CardWidget* card : cards_) {
     const PictureBox& box = form_.pbxLetter(card->index());
     if (card->picture() != box.picture) {
-      card->SetPicture(box.picture, box.picture ? CellPixmap(*box.picture) : QPixmap());
+      if (box.picture) {
+        const PictureClip& strip = StripOf(*box.picture);
+        card->SetPicture(box.picture, strip.pixmap(), strip.CellRect(box.picture->index));
+      } else {
+        card->SetPicture(box.picture, QPixmap(), QRect());
+      }
       changed(card);
     }
     if (card->isEnabled() != box.Enabled)
@@ -297,13 +307,13 @@ void GameWindow::Mirror(Repaint when) {
   }
 }
 
-QPixmap GameWindow::CellPixmap(const Cell& cell) {
+const PictureClip& GameWindow::StripOf(const Cell& cell) {
   std::optional<PictureClip>& strip = strips_[static_cast<std::size_t>(cell.strip)];
   if (!strip) {
     strip.emplace(QString::fromLatin1(cell.strip == Strip::Letters ? design::kLettersStrip
                                                                    : design::kLowerCaseStrip));
   }
-  return strip->GraphicCell(cell.index);
+  return *strip;
 }
 
 void GameWindow::paintEvent(QPaintEvent*) {

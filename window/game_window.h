@@ -3,7 +3,6 @@
 #include <array>
 #include <optional>
 
-#include <QPixmap>
 #include <QWidget>
 
 #include "form1.h"
@@ -55,7 +54,8 @@ class GameWindow : public QWidget {
   // Runs a game handler, then mirrors; an error is reported and ends the program.
   template <typename Handler>
   void Raise(Handler handler);
-  QPixmap CellPixmap(const Cell& cell);
+  // The strip that holds cell, loaded on first use.
+  const PictureClip& StripOf(const Cell& cell);
 
   Form1& form_;
   QtRuntime& runtime_;

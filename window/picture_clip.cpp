@@ -1,17 +1,20 @@
 #include "picture_clip.h"
 
+#include <QImage>
 #include <QImageReader>
-#include <QRect>
 #include <QSize>
 
 #include <string>
+#include <utility>
 
 #include "runtime.h"
 
 namespace vorrelin {
 
 PictureClip::PictureClip(const QString& path) {
-  QImageReader reader(path);
+  // Read as PNG outright: detecting the format would load every image format plugin.
+  QImageReader reader(path, "png");
+  reader.setAutoDetectImageFormat(false);
   const auto fail = [&path](const QString& reason) {
     return RuntimeError("Cannot load picture strip " + path.toStdString() + ": " +
                         reason.toStdString());
@@ -25,25 +28,26 @@ PictureClip::PictureClip(const QString& path) {
                    .arg(kStripWidth)
                    .arg(kStripHeight));
   }
-  if (!reader.read(&strip_)) {
+  QImage strip;
+  if (!reader.read(&strip)) {
     throw fail(reader.errorString());
   }
-  if (strip_.size() != QSize(kStripWidth, kStripHeight)) {
+  if (strip.size() != QSize(kStripWidth, kStripHeight)) {
     throw fail(QStringLiteral("it is not %1 x %2 pixels").arg(kStripWidth).arg(kStripHeight));
   }
+  strip_ = QPixmap::fromImage(std::move(strip));
 }
 
-const QPixmap& PictureClip::GraphicCell(int n) const {
+QRect PictureClip::CellRect(int n) const {
   if (n < 0 || n >= kStripCells) {
     throw RuntimeError("Invalid picture strip cell " + std::to_string(n));
   }
-  QPixmap& cell = cells_[static_cast<std::size_t>(n)];
-  if (cell.isNull()) {
-    const QRect rect((n % kStripColumns) * kCellWidth, (n / kStripColumns) * kCellHeight,
-                     kCellWidth, kCellHeight);
-    cell = QPixmap::fromImage(strip_.copy(rect));
-  }
-  return cell;
+  return {(n % kStripColumns) * kCellWidth, (n / kStripColumns) * kCellHeight, kCellWidth,
+          kCellHeight};
+}
+
+QPixmap PictureClip::GraphicCell(int n) const {
+  return strip_.copy(CellRect(n));
 }
 
 }  // namespace vorrelin

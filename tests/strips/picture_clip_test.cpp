@@ -28,25 +28,40 @@ TEST(PictureClip, CellsAreCutFromTheGridRowByRow) {
     SCOPED_TRACE(path);
     const QImage strip = QImage(QString::fromLatin1(path)).convertToFormat(QImage::Format_RGB32);
     const PictureClip clip{QString::fromLatin1(path)};
-    EXPECT_EQ(Pixels(clip.GraphicCell(0)), strip.copy(0, 0, 90, 108));
-    EXPECT_EQ(Pixels(clip.GraphicCell(39)), strip.copy(QRect(QPoint(630, 432), QPoint(719, 539))));
-    EXPECT_EQ(Pixels(clip.GraphicCell(9)), strip.copy(90, 108, 90, 108));
-    for (int n = 0; n < 40; ++n) {
-      EXPECT_EQ(clip.GraphicCell(n).size(), QSize(90, 108)) << n;
+    EXPECT_EQ(Pixels(clip.pixmap()), strip);
+    const struct {
+      int n;
+      QRect place;
+    } cells[] = {{0, {0, 0, 90, 108}}, {9, {90, 108, 90, 108}}, {39, {630, 432, 90, 108}}};
+    for (const auto& [n, place] : cells) {
+      SCOPED_TRACE(n);
+      EXPECT_EQ(clip.CellRect(n), place);
+      EXPECT_EQ(Pixels(clip.GraphicCell(n)), strip.copy(place));
     }
   }
 }
 
-TEST(PictureClip, ReadingACellAgainGivesTheSamePicture) {
+// The 40 cells tile the strip: each lies inside it and none overlaps another.
+TEST(PictureClip, CellsTileTheStrip) {
   const PictureClip clip{QStringLiteral(":/strips/letters.png")};
-  const QPixmap& first = clip.GraphicCell(39);
-  EXPECT_EQ(&clip.GraphicCell(39), &first);
-  EXPECT_EQ(first.cacheKey(), clip.GraphicCell(39).cacheKey());
+  const QRect whole(0, 0, 720, 540);
+  int area = 0;
+  for (int n = 0; n < 40; ++n) {
+    const QRect cell = clip.CellRect(n);
+    EXPECT_EQ(cell.size(), QSize(90, 108)) << n;
+    EXPECT_TRUE(whole.contains(cell)) << n;
+    for (int m = 0; m < n; ++m) {
+      EXPECT_FALSE(cell.intersects(clip.CellRect(m))) << n << " and " << m;
+    }
+    area += cell.width() * cell.height();
+  }
+  EXPECT_EQ(area, whole.width() * whole.height());
 }
 
 TEST(PictureClip, CellsOutsideTheGridAreErrors) {
   const PictureClip clip{QStringLiteral(":/strips/letters.png")};
   for (const int n : {-1, 40, -32768, 32767}) {
+    EXPECT_THROW(clip.CellRect(n), RuntimeError) << n;
     EXPECT_THROW(clip.GraphicCell(n), RuntimeError) << n;
   }
 }
@@ -56,12 +71,16 @@ struct BadStrip {
   std::function<QByteArray()> contents;  // nothing written when it returns a null array
 };
 
-QByteArray Png(const QImage& image) {
+QByteArray Encoded(const QImage& image, const char* format) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
-  image.save(&buffer, "png");
+  image.save(&buffer, format);
   return bytes;
+}
+
+QByteArray Png(const QImage& image) {
+  return Encoded(image, "png");
 }
 
 QByteArray CommittedStrip() {
@@ -85,6 +104,12 @@ TEST(PictureClip, LoadErrorsNameThePath) {
        }},
       {"too_small", [] { return Png(QImage(720, 539, QImage::Format_RGB32)); }},
       {"too_wide", [] { return Png(QImage(721, 540, QImage::Format_RGB32)); }},
+      {"not_a_png",
+       [] {
+         QImage bitmap(720, 540, QImage::Format_RGB32);
+         bitmap.fill(Qt::white);
+         return Encoded(bitmap, "bmp");
+       }},
   };
   const QTemporaryDir dir;
   ASSERT_TRUE(dir.isValid());
