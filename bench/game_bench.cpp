@@ -7,28 +7,16 @@
 #include <string_view>
 #include <vector>
 
-#include "clock_random.h"
+#include "clock_runtime.h"
 #include "form1.h"
 #include "runtime.h"
 
 namespace vorrelin {
 namespace {
 
-// The game's own generator behind the runtime; message boxes answer OK at once.
-class BenchRuntime : public Runtime {
- public:
-  std::int32_t MsgBox(std::string_view, std::int32_t, std::string_view) override { return 1; }
-  void End() override {}
-  void Randomize() override { random_.Randomize(); }
-  float Rnd() override { return random_.Rnd(); }
-
- private:
-  ClockRandom random_;
-};
-
 // A started game and where each value lies in its deal.
 struct Table {
-  BenchRuntime runtime;
+  testing::ClockRuntime runtime;
   Form1 form{runtime};
   std::array<std::int16_t, kCardCount + 1> positionOf{};
 

@@ -9,23 +9,12 @@
 #include <string_view>
 
 #include "clock_random.h"
+#include "clock_runtime.h"
 #include "form1.h"
 #include "runtime.h"
 
 namespace vorrelin {
 namespace {
-
-// Deals with the real generator, as the program does.
-class ClockRuntime : public Runtime {
- public:
-  std::int32_t MsgBox(std::string_view, std::int32_t, std::string_view) override { return 1; }
-  void End() override {}
-  void Randomize() override { random_.Randomize(); }
-  float Rnd() override { return random_.Rnd(); }
-
- private:
-  ClockRandom random_;
-};
 
 // Every value is a whole number of 2^-24 steps below 2^24 of them, so none can
 // round up to 1.
@@ -68,7 +57,7 @@ TEST(ClockRandom, ReseedsInQuickSuccessionStartNewSequences) {
 // often. The bounds are many standard deviations wide.
 TEST(ClockRandom, BackToBackDealsDifferAndSpreadEvenly) {
   constexpr int kDeals = 20000;
-  ClockRuntime runtime;
+  testing::ClockRuntime runtime;
   Form1 form(runtime);
   std::array<std::array<int, kCardCount>, kCardCount + 1> count{};
   std::set<std::string> deals;
