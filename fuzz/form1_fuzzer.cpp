@@ -321,7 +321,7 @@ class Harness {
     for (int p = 0; p < kCardCount; ++p) {
       const PictureBox& card = form_.pbxLetter(p);
       const bool last = p == pendingFaces_[0] || p == pendingFaces_[1];
-      if (card.picture != Picture(m.FaceAt(p)))
+      if (card.Picture != Picture(m.FaceAt(p)))
         Fail("a card behind the congratulation is not face up");
       if (card.Enabled != last)
         Fail("a card behind the congratulation has the wrong Enabled");
@@ -367,7 +367,7 @@ class Harness {
       Picture expected;
       if (m.started)
         expected = m.found[static_cast<std::size_t>(p)] || m.IsUp(p) ? m.FaceAt(p) : kCardBack;
-      if (card.picture != expected)
+      if (card.Picture != expected)
         Fail("a card shows the wrong picture");
       const bool foundCard = m.found[static_cast<std::size_t>(p)];
       if (card.Enabled == foundCard)
@@ -377,7 +377,7 @@ class Harness {
         const int partner = PartnerOf(p);
         if (f.pbxLetter(partner).Enabled)
           Fail("a found card's partner still takes clicks");
-      } else if (card.picture && *card.picture != kCardBack) {
+      } else if (card.Picture && *card.Picture != kCardBack) {
         ++faceUpUnfound;
       }
     }

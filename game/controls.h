@@ -23,7 +23,7 @@ struct OptionButton {
 };
 
 struct PictureBox {
-  Picture picture;  // none: the card shows its background colour
+  vorrelin::Picture Picture;  // none: the card shows its background colour
   bool Enabled = true;
   std::int16_t Index = 0;
 };

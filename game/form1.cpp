@@ -14,7 +14,7 @@ Form1::Form1(Runtime& runtime) : runtime_(runtime) {
 }
 
 void Form1::Form_Load() {
-  for (int k = txtLetter.kFirst; k <= txtLetter.kLast; ++k)
+  for (std::int16_t k = 1; k <= kCardCount; k = Add16(k, 1))
     txtLetter(k).Visible = false;
 }
 
@@ -32,7 +32,7 @@ void Form1::cmdExit_Click() {
 void Form1::StartGame() {
   SetOptionsEnabled(true);
   for (std::int16_t i = 0; i < kCardCount; i = Add16(i, 1)) {
-    pbxLetter(i).picture = pclpLetters.GraphicCell(kCardBackCell);
+    pbxLetter(i).Picture = pclpLetters.GraphicCell(kCardBackCell);
     pbxLetter(i).Enabled = true;
   }
   ShuffleDeck();
@@ -109,7 +109,7 @@ void Form1::pbxLetter_Click(std::int16_t Index) {
 void Form1::ShowFace(std::int16_t Index) {
   const Cell face = FaceFor(ClickedValue, SelectedHalf(), SelectedCase());
   const PictureStrip& strip = face.strip == Strip::Letters ? pclpLetters : pclpLowerCase;
-  pbxLetter(Index).picture = strip.GraphicCell(face.index);
+  pbxLetter(Index).Picture = strip.GraphicCell(face.index);
 }
 
 void Form1::FirstPick(std::int16_t Index) {
@@ -142,8 +142,8 @@ void Form1::SecondPick(std::int16_t Index) {
 
 void Form1::TurnBack(std::int16_t Index) {
   const bool clickedFaceUpCard = Index == FirstIndex || Index == SecondIndex;
-  pbxLetter(FirstIndex).picture = pclpLetters.GraphicCell(kCardBackCell);
-  pbxLetter(SecondIndex).picture = pclpLetters.GraphicCell(kCardBackCell);
+  pbxLetter(FirstIndex).Picture = pclpLetters.GraphicCell(kCardBackCell);
+  pbxLetter(SecondIndex).Picture = pclpLetters.GraphicCell(kCardBackCell);
   // The clicked card was one of the two turned back: it becomes the first
   // pick, and a first pick is always face up.
   if (clickedFaceUpCard)

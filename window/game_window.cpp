@@ -271,12 +271,12 @@ void GameWindow::Mirror(Repaint when) {
 
   for (CardWidget* card : cards_) {
     const PictureBox& box = form_.pbxLetter(card->index());
-    if (card->picture() != box.picture) {
-      if (box.picture) {
-        const PictureClip& strip = StripOf(*box.picture);
-        card->SetPicture(box.picture, strip.pixmap(), strip.CellRect(box.picture->index));
+    if (card->picture() != box.Picture) {
+      if (box.Picture) {
+        const PictureClip& strip = StripOf(*box.Picture);
+        card->SetPicture(box.Picture, strip.pixmap(), strip.CellRect(box.Picture->index));
       } else {
-        card->SetPicture(box.picture, QPixmap(), QRect());
+        card->SetPicture(box.Picture, QPixmap(), QRect());
       }
       changed(card);
     }

@@ -42,7 +42,7 @@ TEST_P(FaceTable, ClickedCardShowsTheFaceOfTheOptionsChosenAfterStart) {
     t.Start();
     t.ChooseOptions(half == HalfOption::SecondHalf, form);
     t.Click(testing::At(v));
-    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).picture,
+    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).Picture,
               ExpectedFace(v, half == HalfOption::SecondHalf, form))
         << "v = " << v;
   }

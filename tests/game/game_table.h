@@ -129,10 +129,10 @@ class Table {
       const PictureBox& card = form.pbxLetter(p);
       const bool isFound = found.count(p) != 0;
       const Picture want = isFound || up.count(p) != 0 ? Face(deck[p]) : Picture(kBack);
-      if (card.picture != want || card.Enabled == isFound) {
+      if (card.Picture != want || card.Enabled == isFound) {
         std::ostringstream out;
         out << "card " << p << " (value " << deck[p] << ") shows "
-            << ::testing::PrintToString(card.picture) << (card.Enabled ? " enabled" : " disabled")
+            << ::testing::PrintToString(card.Picture) << (card.Enabled ? " enabled" : " disabled")
             << ", expected " << ::testing::PrintToString(want)
             << (isFound ? " disabled" : " enabled");
         return ::testing::AssertionFailure() << out.str();
@@ -167,7 +167,7 @@ struct Snapshot {
         optionsEnabled{f.optFirstHalf.Enabled, f.optSecondHalf.Enabled, f.optCapital.Enabled,
                        f.optLowerCase.Enabled, f.optCapitalLower.Enabled} {
     for (const PictureBox& card : f.pbxLetter) {
-      pictures.push_back(card.picture);
+      pictures.push_back(card.Picture);
       cardsEnabled.push_back(card.Enabled);
     }
     for (const TextBox& box : f.txtLetter) {

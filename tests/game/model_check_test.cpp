@@ -105,7 +105,7 @@ std::uint32_t Bit(int position) {
   int p = 0;
   for (const PictureBox& card : f.pbxLetter) {
     if (!m.started) {
-      if (card.picture.has_value() || !card.Enabled) {
+      if (card.Picture.has_value() || !card.Enabled) {
         return Fail() << "card " << p << " touched before Start";
       }
       ++p;
@@ -113,7 +113,7 @@ std::uint32_t Bit(int position) {
     }
     const int value = m.deck[p];
     const bool showsFace =
-        card.picture.has_value() && *card.picture == testing::ExpectedFace(value, secondHalf, form);
+        card.Picture.has_value() && *card.Picture == testing::ExpectedFace(value, secondHalf, form);
     if (!card.Enabled) {
       ++disabled;
       if (f.pbxLetter(m.positionOf[Partner(value)]).Enabled) {
@@ -124,8 +124,8 @@ std::uint32_t Bit(int position) {
       }
     } else if (showsFace) {
       upCards |= Bit(p);
-    } else if (!card.picture.has_value() || *card.picture != testing::kBack) {
-      return Fail() << "card " << p << " shows " << ::testing::PrintToString(card.picture);
+    } else if (!card.Picture.has_value() || *card.Picture != testing::kBack) {
+      return Fail() << "card " << p << " shows " << ::testing::PrintToString(card.Picture);
     }
     if (m.found[p] == card.Enabled) {
       return Fail() << "card " << p << (card.Enabled ? " enabled" : " disabled");

@@ -31,7 +31,7 @@ TEST(FormLoad, HidesTheDeckBoxesAndDealsNothing) {
   EXPECT_EQ(runtime.reseeds, 0);
   EXPECT_EQ(runtime.draws, 0);
   for (const PictureBox& card : form.pbxLetter) {
-    EXPECT_EQ(card.picture, std::nullopt);
+    EXPECT_EQ(card.Picture, std::nullopt);
     EXPECT_TRUE(card.Enabled);
   }
   EXPECT_EQ(form.FirstTurned, 0);

@@ -124,7 +124,7 @@ TEST_P(TurnTable, ClickMovesTheGameToTheNextState) {
     EXPECT_EQ(t.form.Text1.Text, "?");
     EXPECT_EQ(t.form.ClickedValue, 0);
     for (const PictureBox& card : t.form.pbxLetter) {
-      EXPECT_EQ(card.picture, std::nullopt);
+      EXPECT_EQ(card.Picture, std::nullopt);
       EXPECT_TRUE(card.Enabled);
     }
   }
