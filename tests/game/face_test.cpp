@@ -8,27 +8,27 @@
 namespace vorrelin {
 namespace {
 
-using testing::ExpectedFace;
+using testing::FaceRow;
 using testing::Table;
 
-struct Options {
-  HalfOption half;
-  CaseOption form;
-};
-
-std::string Name(const ::testing::TestParamInfo<Options>& info) {
+std::string Name(const ::testing::TestParamInfo<FaceRow>& info) {
   static const char* const kCase[] = {"Capital", "LowerCase", "CapitalLower"};
-  return std::string(info.param.half == HalfOption::FirstHalf ? "FirstHalf" : "SecondHalf") +
-         kCase[static_cast<int>(info.param.form)];
+  const FaceRow& row = info.param;
+  return "Values" + std::to_string(row.first) + "To" + std::to_string(row.last) +
+         (row.half == HalfOption::FirstHalf ? "FirstHalf" : "SecondHalf") +
+         kCase[static_cast<int>(row.form)];
 }
 
-class FaceTable : public ::testing::TestWithParam<Options> {};
+Cell RowFace(const FaceRow& row, int v) {
+  return Cell{row.strip, static_cast<std::int16_t>(v + row.offset)};
+}
 
-TEST_P(FaceTable, EveryValueShowsItsLetterInTheChosenForm) {
-  const auto [half, form] = GetParam();
-  for (int v = 1; v <= 32; ++v) {
-    EXPECT_EQ(FaceFor(static_cast<std::int16_t>(v), half, form),
-              ExpectedFace(v, half == HalfOption::SecondHalf, form))
+class FaceTable : public ::testing::TestWithParam<FaceRow> {};
+
+TEST_P(FaceTable, EveryValueOfTheRangeShowsItsCell) {
+  const FaceRow& row = GetParam();
+  for (int v = row.first; v <= row.last; ++v) {
+    EXPECT_EQ(FaceFor(static_cast<std::int16_t>(v), row.half, row.form), RowFace(row, v))
         << "v = " << v;
   }
 }
@@ -36,27 +36,17 @@ TEST_P(FaceTable, EveryValueShowsItsLetterInTheChosenForm) {
 // The whole road of a click: the options' Values as the player left them
 // after Start choose the face the clicked card shows.
 TEST_P(FaceTable, ClickedCardShowsTheFaceOfTheOptionsChosenAfterStart) {
-  const auto [half, form] = GetParam();
-  for (int v = 1; v <= 32; ++v) {
+  const FaceRow& row = GetParam();
+  for (int v = row.first; v <= row.last; ++v) {
     Table t;
     t.Start();
-    t.ChooseOptions(half == HalfOption::SecondHalf, form);
+    t.ChooseOptions(row.half == HalfOption::SecondHalf, row.form);
     t.Click(testing::At(v));
-    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).Picture,
-              ExpectedFace(v, half == HalfOption::SecondHalf, form))
-        << "v = " << v;
+    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).Picture, RowFace(row, v)) << "v = " << v;
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllOptions, FaceTable,
-                         ::testing::Values(Options{HalfOption::FirstHalf, CaseOption::Capital},
-                                           Options{HalfOption::FirstHalf, CaseOption::LowerCase},
-                                           Options{HalfOption::FirstHalf, CaseOption::CapitalLower},
-                                           Options{HalfOption::SecondHalf, CaseOption::Capital},
-                                           Options{HalfOption::SecondHalf, CaseOption::LowerCase},
-                                           Options{HalfOption::SecondHalf,
-                                                   CaseOption::CapitalLower}),
-                         Name);
+INSTANTIATE_TEST_SUITE_P(AllRanges, FaceTable, ::testing::ValuesIn(testing::kFaceRows), Name);
 
 TEST(FaceBoundaries, ValuesOnEitherSideOfTheSplit) {
   constexpr Strip L = Strip::Letters;

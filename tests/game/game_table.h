@@ -1,7 +1,7 @@
 #pragma once
 
 // A Form1 on a scripted runtime with a chosen deal, and the expectations the
-// tests share: the face rule stated by letter numbers, and a snapshot of
+// tests share: the face of each value by range, and a snapshot of
 // everything the game shows or keeps.
 
 #include <gtest/gtest.h>
@@ -54,14 +54,51 @@ constexpr int At(int value) {
   return PositionIn(kDeal, value);
 }
 
-// The face of value v: letter v for v <= 16 and v - 16 above, 16 letters on
-// under the second half, in cell letter - 1; lower case under LowerCase, and
-// for the high value of a pair under CapitalLower.
+// Which face a card shows, by value range and options: the strip, and the
+// cell as value + offset.
+struct FaceRow {
+  int first;
+  int last;
+  HalfOption half;
+  CaseOption form;
+  Strip strip;
+  int offset;
+};
+
+inline constexpr FaceRow kFaceRows[] = {
+    {1, 16, HalfOption::FirstHalf, CaseOption::Capital, Strip::Letters, -1},
+    {1, 16, HalfOption::FirstHalf, CaseOption::LowerCase, Strip::LowerCase, -1},
+    {1, 16, HalfOption::FirstHalf, CaseOption::CapitalLower, Strip::Letters, -1},
+    {1, 16, HalfOption::SecondHalf, CaseOption::Capital, Strip::Letters, 15},
+    {1, 16, HalfOption::SecondHalf, CaseOption::LowerCase, Strip::LowerCase, 15},
+    {1, 16, HalfOption::SecondHalf, CaseOption::CapitalLower, Strip::Letters, 15},
+    {17, 32, HalfOption::FirstHalf, CaseOption::Capital, Strip::Letters, -17},
+    {17, 32, HalfOption::FirstHalf, CaseOption::LowerCase, Strip::LowerCase, -17},
+    {17, 32, HalfOption::FirstHalf, CaseOption::CapitalLower, Strip::LowerCase, -17},
+    {17, 32, HalfOption::SecondHalf, CaseOption::Capital, Strip::Letters, -1},
+    {17, 32, HalfOption::SecondHalf, CaseOption::LowerCase, Strip::LowerCase, -1},
+    {17, 32, HalfOption::SecondHalf, CaseOption::CapitalLower, Strip::LowerCase, -1},
+};
+
+inline void PrintTo(const FaceRow& row, std::ostream* os) {
+  static const char* const kCase[] = {"Capital", "LowerCase", "CapitalLower"};
+  *os << row.first << ".." << row.last << ' '
+      << (row.half == HalfOption::FirstHalf ? "FirstHalf " : "SecondHalf ")
+      << kCase[static_cast<int>(row.form)] << " -> "
+      << (row.strip == Strip::Letters ? "Letters" : "LowerCase") << " v" << std::showpos
+      << row.offset << std::noshowpos;
+}
+
+// The face of value 1..32 under the given options, looked up in kFaceRows.
 inline Cell ExpectedFace(int value, bool secondHalf, CaseOption form) {
-  const bool high = value > 16;
-  const int letter = (high ? value - 16 : value) + (secondHalf ? 16 : 0);
-  const bool lower = form == CaseOption::LowerCase || (form == CaseOption::CapitalLower && high);
-  return Cell{lower ? Strip::LowerCase : Strip::Letters, static_cast<std::int16_t>(letter - 1)};
+  const HalfOption half = secondHalf ? HalfOption::SecondHalf : HalfOption::FirstHalf;
+  for (const FaceRow& row : kFaceRows) {
+    if (row.first <= value && value <= row.last && row.half == half && row.form == form) {
+      return Cell{row.strip, static_cast<std::int16_t>(value + row.offset)};
+    }
+  }
+  ADD_FAILURE() << "no face row for value " << value;
+  return Cell{Strip::Letters, -1};
 }
 
 inline constexpr Cell kBack{Strip::Letters, kCardBackCell};

@@ -32,24 +32,24 @@ void PlayToTheEnd(Table& t, int misses) {
   }
 }
 
-TEST(Congratulation, PerfectGameShowsSixteenAttempts) {
-  Table t;
-  t.Start();
-  PlayToTheEnd(t, 0);
-  ASSERT_EQ(t.runtime.boxes.size(), 1u);
-  EXPECT_EQ(t.runtime.boxes[0].prompt,
-            "Well Done!\r\nYou solved the Vorrelin\r\nin 16 attempts !!!");
-  EXPECT_EQ(t.runtime.boxes[0].title, "Congratulations!!!");
-  EXPECT_EQ(t.runtime.boxes[0].buttons, kOkOnly);
-}
-
-TEST(Congratulation, NineMissesShowTwentyFiveAttempts) {
-  Table t;
-  t.Start();
-  PlayToTheEnd(t, 9);
-  ASSERT_EQ(t.runtime.boxes.size(), 1u);
-  EXPECT_EQ(t.runtime.boxes[0].prompt,
-            "Well Done!\r\nYou solved the Vorrelin\r\nin 25 attempts !!!");
+TEST(Congratulation, CountsEveryAttemptInAnOkOnlyBox) {
+  const struct {
+    int misses;
+    const char* prompt;
+  } cases[] = {
+      {0, "Well Done!\r\nYou solved the Vorrelin\r\nin 16 attempts !!!"},
+      {9, "Well Done!\r\nYou solved the Vorrelin\r\nin 25 attempts !!!"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.misses << " misses");
+    Table t;
+    t.Start();
+    PlayToTheEnd(t, c.misses);
+    ASSERT_EQ(t.runtime.boxes.size(), 1u);
+    EXPECT_EQ(t.runtime.boxes[0].prompt, c.prompt);
+    EXPECT_EQ(t.runtime.boxes[0].title, "Congratulations!!!");
+    EXPECT_EQ(t.runtime.boxes[0].buttons, kOkOnly);
+  }
 }
 
 TEST(Congratulation, ShowsTheFinishedGameThenANewDeal) {
