@@ -33,9 +33,19 @@ QFont MakeFont(const design::FontSpec& spec) {
   return font;
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+// A ground keeps its colour whether the control is enabled or not.
+void SetGround(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(role, colour);
+  widget->setPalette(palette);
+}
+
+// A caption's colour holds while the control is enabled; disabled, the style's
+// own greyed text shows.
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive})
+    palette.setColor(group, QPalette::WindowText, colour);
   widget->setPalette(palette);
 }
 
@@ -50,7 +60,7 @@ QLabel* MakeLabel(QWidget* parent, const char* name, const char* caption, const 
   label->setAlignment(alignment);
   label->setWordWrap(true);
   label->setAutoFillBackground(true);
-  SetColour(label, QPalette::WindowText, colour);
+  SetTextColour(label, colour);
   label->lower();
   return label;
 }
@@ -61,17 +71,56 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, con
   frame->setGeometry(place);
   frame->setFont(MakeFont(design::kOptionFont));
   frame->setAutoFillBackground(true);
-  SetColour(frame, QPalette::WindowText, design::kNavy);
+  SetTextColour(frame, design::kNavy);
   return frame;
 }
 
+// An option button whose arrow keys step through the options of its frame in
+// their order, Left and Up to the previous, Right and Down to the next,
+// wrapping at the ends; Qt would pick the nearest button in the arrow's
+// direction, or none.
+class OptionWidget : public QRadioButton {
+ public:
+  using QRadioButton::QRadioButton;
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override {
+    int step = 0;
+    switch (event->key()) {
+      case Qt::Key_Left:
+      case Qt::Key_Up:
+        step = -1;
+        break;
+      case Qt::Key_Right:
+      case Qt::Key_Down:
+        step = 1;
+        break;
+      default:
+        QRadioButton::keyPressEvent(event);
+        return;
+    }
+    const QList<OptionWidget*> group =
+        parentWidget()->findChildren<OptionWidget*>(Qt::FindDirectChildrenOnly);
+    const qsizetype count = group.size();
+    const qsizetype here = group.indexOf(this);
+    for (qsizetype i = 1; i < count; ++i) {
+      OptionWidget* next = group[((here + step * i) % count + count) % count];
+      if (next->isEnabled()) {
+        next->setFocus(Qt::OtherFocusReason);
+        next->click();
+        break;
+      }
+    }
+  }
+};
+
 QRadioButton* MakeOption(QGroupBox* frame, const char* name, const char* caption,
                          const QRect& place) {
-  auto* option = new QRadioButton(QString::fromLatin1(caption), frame);
+  auto* option = new OptionWidget(QString::fromLatin1(caption), frame);
   option->setObjectName(QString::fromLatin1(name));
   option->setGeometry(place);
   option->setFont(MakeFont(design::kOptionFont));
-  SetColour(option, QPalette::WindowText, design::kBlack);
+  SetTextColour(option, design::kBlack);
   return option;
 }
 
@@ -107,7 +156,7 @@ QPushButton* MakeButton(QWidget* parent, const char* name, const char* caption, 
   button->setObjectName(QString::fromLatin1(name));
   button->setGeometry(place);
   button->setFont(MakeFont(font));
-  SetColour(button, QPalette::Button, design::kLightCyan);
+  SetGround(button, QPalette::Button, design::kLightCyan);
   return button;
 }
 
@@ -118,7 +167,7 @@ QLineEdit* MakeCounter(QWidget* parent, const char* name, const QRect& place) {
   counter->setFont(MakeFont(design::kCounterFont));
   counter->setAlignment(Qt::AlignCenter);
   counter->setReadOnly(true);
-  SetColour(counter, QPalette::Base, design::kPaleCyan);
+  SetGround(counter, QPalette::Base, design::kPaleCyan);
   return counter;
 }
 
@@ -178,7 +227,7 @@ void GameWindow::BuildControls() {
   client_->setGeometry(
       QRect(QPoint(design::kWindowBorder, design::kWindowBorder), design::kClientSize));
   client_->setAutoFillBackground(true);
-  SetColour(client_, QPalette::Window, design::kLightOrange);
+  SetGround(client_, QPalette::Window, design::kLightOrange);
 
   MakeLabel(client_, "Label4", "Vorrelin", design::kLabel4, design::kTitleFont, design::kBlack,
             Qt::AlignHCenter | Qt::AlignTop);

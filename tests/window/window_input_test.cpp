@@ -225,6 +225,60 @@ class WindowInputTest : public QObject {
     QVERIFY(h.control<QRadioButton>("optSecondHalf")->isChecked());
   }
 
+  // Left and Up select the previous option of the group, Right and Down the
+  // next, wrapping at the ends; the other group is left alone.
+  void arrowKeysStepThroughTheGroup_data() {
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("to");
+    const std::pair<const char*, int> keys[] = {{"Left", Qt::Key_Left},
+                                                {"Up", Qt::Key_Up},
+                                                {"Right", Qt::Key_Right},
+                                                {"Down", Qt::Key_Down}};
+    // Each group's options in their order; previous and next of each.
+    const QStringList groups[] = {{"optFirstHalf", "optSecondHalf"},
+                                  {"optCapital", "optLowerCase", "optCapitalLower"}};
+    for (const QStringList& group : groups) {
+      for (qsizetype i = 0; i < group.size(); ++i) {
+        const QString& previous = group[(i + group.size() - 1) % group.size()];
+        const QString& next = group[(i + 1) % group.size()];
+        for (const auto& [keyName, key] : keys) {
+          const bool back = key == Qt::Key_Left || key == Qt::Key_Up;
+          QTest::addRow("%s %s", qPrintable(group[i]), keyName)
+              << group[i] << key << (back ? previous : next);
+        }
+      }
+    }
+  }
+
+  void arrowKeysStepThroughTheGroup() {
+    QFETCH(QString, from);
+    QFETCH(int, key);
+    QFETCH(QString, to);
+    Harness h;
+    QVERIFY(h.show());
+    auto* start = h.control<QRadioButton>(qPrintable(from));
+    QTest::mouseClick(start, Qt::LeftButton);
+    QVERIFY(start->isChecked() && start->hasFocus());
+    const bool firstGroup = from.endsWith(QStringLiteral("Half"));
+    auto* other = h.control<QRadioButton>(firstGroup ? "optCapital" : "optFirstHalf");
+
+    QTest::keyClick(start, static_cast<Qt::Key>(key));
+    auto* target = h.control<QRadioButton>(qPrintable(to));
+    QVERIFY(target->isChecked());
+    QVERIFY(target->hasFocus());
+    QVERIFY(!start->isChecked());
+    QVERIFY(other->isChecked());
+    const vorrelin::OptionButton* values[] = {&h.form.optFirstHalf, &h.form.optSecondHalf,
+                                              &h.form.optCapital, &h.form.optLowerCase,
+                                              &h.form.optCapitalLower};
+    const char* names[] = {"optFirstHalf", "optSecondHalf", "optCapital", "optLowerCase",
+                           "optCapitalLower"};
+    for (int i = 0; i < 5; ++i) {
+      QCOMPARE(values[i]->Value, h.control<QRadioButton>(names[i])->isChecked());
+    }
+  }
+
   void startInMidGameDealsAFreshGame() {
     Harness h;
     QVERIFY(h.show());

@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "harness.h"
 #include "picture_clip.h"
@@ -270,6 +272,53 @@ class WindowLayoutTest : public QObject {
     QCOMPARE(h.control("Label1")->palette().color(QPalette::WindowText), QColor(0, 0, 128));
     QCOMPARE(h.control("Label4")->palette().color(QPalette::WindowText), QColor(Qt::black));
     QCOMPARE(h.control("optCapital")->palette().color(QPalette::WindowText), QColor(Qt::black));
+  }
+
+  // Enabled, an option's caption is black; disabled, the style draws it greyed
+  // and etched, with no black left in it.
+  void disabledOptionsShowTheStylesGreyedCaption_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name :
+         {"optFirstHalf", "optSecondHalf", "optCapital", "optLowerCase", "optCapitalLower"}) {
+      QTest::newRow(name) << QString::fromLatin1(name);
+    }
+  }
+
+  void disabledOptionsShowTheStylesGreyedCaption() {
+    QFETCH(QString, name);
+    Harness h;
+    QVERIFY(h.show());
+    auto* option = h.control<QRadioButton>(qPrintable(name));
+    const QPalette& palette = option->palette();
+    const QColor grey = palette.color(QPalette::Disabled, QPalette::WindowText);
+    const QColor etch = palette.color(QPalette::Disabled, QPalette::Light);
+    QVERIFY(grey != Qt::black && grey != kLightOrange);
+
+    // The caption's area, right of the selection circle.
+    QStyleOptionButton style;
+    style.initFrom(option);
+    const QRect caption =
+        option->style()->subElementRect(QStyle::SE_RadioButtonContents, &style, option);
+    auto count = [&](const QColor& colour) {
+      const QImage image = option->grab(caption).toImage().convertToFormat(QImage::Format_RGB32);
+      int n = 0;
+      for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+          n += image.pixelColor(x, y) == colour ? 1 : 0;
+      }
+      return n;
+    };
+
+    QVERIFY(count(Qt::black) > 20);
+    QCOMPARE(count(grey), 0);
+    QCOMPARE(count(etch), 0);
+    h.clickCard(0);
+    QVERIFY(!option->isEnabled());
+    QCOMPARE(count(Qt::black), 0);
+    QVERIFY(count(grey) > 20);
+    QVERIFY(count(etch) > 5);
+    h.press("cmdStart");
+    QVERIFY(count(Qt::black) > 20);
   }
 
   // The edge of a button lies on its designed outline and the light cyan face fills the rest.
