@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "game_window.h"
+#include "message_box.h"
 
 namespace vorrelin {
 namespace {
@@ -38,11 +39,10 @@ std::int32_t QtRuntime::MsgBox(std::string_view prompt, std::int32_t buttons,
   if (window_ != nullptr)
     window_->Mirror(GameWindow::Repaint::Now);
 
-  QMessageBox box(icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon, FromGame(title),
-                  FromGame(prompt), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
-                  window_);
+  GameMessageBox box(icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon,
+                     FromGame(title), FromGame(prompt),
+                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
   box.setTextFormat(Qt::PlainText);
-  box.setWindowModality(Qt::ApplicationModal);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
 

@@ -50,6 +50,8 @@ inline constexpr int kBackWhiteLineRow = 8;
 inline constexpr int kScreenshotPairs = 5;
 
 inline constexpr char kQuitTitle[] = "Quit?";
+// A message box's close button lies this far in from its top right corner.
+inline constexpr int kBoxCloseButtonInset = 11;
 inline constexpr char kCongratulationTitle[] = "Congratulations!!!";
 
 // Timeouts guard against hangs only; every wait polls for the state it needs.
@@ -57,6 +59,8 @@ inline constexpr auto kStartupTimeout = 10s;
 inline constexpr auto kRepaintTimeout = 3s;
 inline constexpr auto kExitTimeout = 5s;
 inline constexpr auto kPollInterval = 5ms;
+// Qt's double-click interval where the desktop sets none.
+inline constexpr auto kDoubleClickInterval = 400ms;
 // How long a state that must not change is watched.
 inline constexpr auto kSettleTime = 400ms;
 

@@ -46,6 +46,27 @@ int save_screenshot(const std::string& path) {
   return 0;
 }
 
+// The congratulation at the end of a game, over the finished game.
+int save_congratulation(const std::string& path) {
+  g_display = std::make_unique<TestDisplay>();
+  XClient x(g_display->name());
+  VorrelinWindow window(x, g_display->name(), g_vorrelin);
+  window.click(kStartButton);
+  window.wait_for_deal();
+  MemoryPlayer player(window);
+  while (player.play_click() != MemoryPlayer::Outcome::kWon) {
+  }
+  const WindowInfo box = window.wait_for_dialog(kCongratulationTitle);
+  constexpr int kMargin = 40;
+  const Rect area{box.frame.x - kMargin, box.frame.y - kMargin, box.frame.width + 2 * kMargin,
+                  box.frame.height + 2 * kMargin};
+  if (!x.capture(area).save_png(path)) {
+    std::cerr << "cannot write " << path << "\n";
+    return 1;
+  }
+  return 0;
+}
+
 }  // namespace
 
 const std::string& vorrelin_path() {
@@ -83,11 +104,16 @@ void E2eTest::TearDown() {
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
-  const char* usage = "usage: vorrelin_e2e [gtest options] [--screenshot FILE.png] VORRELIN\n";
+  const char* usage =
+      "usage: vorrelin_e2e [gtest options] [--screenshot FILE.png] "
+      "[--congratulation-screenshot FILE.png] VORRELIN\n";
   std::string screenshot;
+  std::string congratulation;
   for (int i = 1; i < argc; ++i) {
     if (std::strcmp(argv[i], "--screenshot") == 0 && i + 1 < argc) {
       screenshot = argv[++i];
+    } else if (std::strcmp(argv[i], "--congratulation-screenshot") == 0 && i + 1 < argc) {
+      congratulation = argv[++i];
     } else if (e2e::g_vorrelin.empty()) {
       e2e::g_vorrelin = argv[i];
     } else {
@@ -102,6 +128,9 @@ int main(int argc, char** argv) {
   try {
     if (!screenshot.empty()) {
       return e2e::save_screenshot(screenshot);
+    }
+    if (!congratulation.empty()) {
+      return e2e::save_congratulation(congratulation);
     }
   } catch (const std::exception& e) {
     std::cerr << e.what() << "\n";

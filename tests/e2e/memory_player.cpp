@@ -79,8 +79,14 @@ void MemoryPlayer::wait_for_counter_step(const Rect& counter, std::map<int, Imag
 
 MemoryPlayer::Outcome MemoryPlayer::click(int card) {
   const std::vector<int> up = face_up_;
+  // The pick that completes the last pair: the congratulation opens at once
+  // and may cover the card before its face can be read; the face is known.
+  const bool winning = up.size() == 1 && pairs_ == kPairCount - 1 && face_[card] &&
+                       card != up.front() && face_[card] == face_[up.front()];
   window_.click_card(card);
-  face_[card] = wait_for_face(card);
+  if (!winning) {
+    face_[card] = wait_for_face(card);
+  }
 
   if (up.size() == 2) {
     wait_until(

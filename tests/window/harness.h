@@ -131,6 +131,8 @@ class BoxAnswerer {
     owner = box->parentWidget();
     if (inspect_)
       inspect_(*box);
+    if (!box->isVisible())  // inspect answered it
+      return;
     if (answer_ == QMessageBox::NoButton) {
       QTest::keyClick(box, Qt::Key_Return);
     } else {

@@ -1,6 +1,9 @@
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QStyleHints>
 
 #include "harness.h"
+#include "message_box.h"
 
 using vorrelin::Cell;
 using vorrelin::kTrue;
@@ -196,6 +199,77 @@ class WindowMessageBoxTest : public QObject {
     QVERIFY(h.control("optFirstHalf")->isEnabled());
     QCOMPARE(h.form.PlayEnabled, kTrue);
     QVERIFY(h.card(31)->grab().toImage() != lastCardPixels);
+  }
+
+  // Each box draws its own title bar, whatever the window manager would add:
+  // the whole title, the close button and nothing else. A click on the close
+  // button answers No to the question and OK to the congratulation.
+  void boxesShowTheirWholeTitleAndOnlyAClose_data() {
+    QTest::addColumn<bool>("congratulation");
+    QTest::newRow("quit question") << false;
+    QTest::newRow("congratulation") << true;
+  }
+
+  void boxesShowTheirWholeTitleAndOnlyAClose() {
+    QFETCH(bool, congratulation);
+    Harness h;
+    QVERIFY(h.show());
+    h.press("cmdStart");
+    for (int i = 0; i < 15; ++i)
+      h.playPair(i);
+    h.clickCard(15);
+
+    bool checked = false;
+    BoxAnswerer answer(QMessageBox::NoButton, [&](QMessageBox& box) {
+      auto* ours = qobject_cast<vorrelin::GameMessageBox*>(&box);
+      QVERIFY(ours != nullptr);
+      QVERIFY(box.windowFlags().testFlag(Qt::FramelessWindowHint));
+      vorrelin::TitleBar* bar = ours->titleBar();
+      QVERIFY(bar->isVisible());
+      QCOMPARE(bar->width(), box.width() - 4);
+      QVERIFY(bar->labelRect().width() >= bar->fontMetrics().horizontalAdvance(box.windowTitle()));
+      const QRect close = bar->closeButtonRect();
+      QVERIFY(!close.isEmpty() && bar->rect().contains(close));
+      QVERIFY(close.left() >= bar->labelRect().right());
+
+      QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+      QTest::mouseClick(bar, Qt::LeftButton, {}, close.center());
+      QVERIFY(!box.isVisible());
+      checked = true;
+    });
+    if (congratulation) {
+      h.clickCard(31);
+    } else {
+      h.press("cmdExit");
+    }
+    QVERIFY(answer.answered);
+    QVERIFY(checked);
+    QVERIFY(h.runtime.quits.empty());
+    // The congratulation was answered: a new game. The question was not: the game as it was.
+    QCOMPARE(h.form.PlayEnabled, kTrue);
+    QCOMPARE(h.control<QLineEdit>("Text3")->text(),
+             congratulation ? QStringLiteral("0") : QStringLiteral("15"));
+  }
+
+  // For a double-click interval after a box opens, mouse clicks on it are
+  // lost: the second click of a double-click on a card must not answer it.
+  // Keys answer at once, and a later click answers.
+  void aClickRightAfterABoxOpensIsIgnored() {
+    Harness h;
+    QVERIFY(h.show());
+    bool stayedOpen = false;
+    BoxAnswerer answer(QMessageBox::NoButton, [&](QMessageBox& box) {
+      QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+      QTest::mouseDClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+      stayedOpen = box.isVisible();
+      QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+      QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+    });
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QVERIFY(stayedOpen);
+    QVERIFY(h.runtime.quits.empty());
+    QCOMPARE(h.runtime.boxes, 1);
   }
 
   // An error of the game is shown in a critical box, and the program ends with code 1.
