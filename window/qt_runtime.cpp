@@ -69,7 +69,10 @@ void QtRuntime::ReportError(const std::exception& error) {
 }
 
 void QtRuntime::ShowError(QWidget* owner, const std::exception& error) {
-  QMessageBox::critical(owner, QStringLiteral("Vorrelin"), QString::fromUtf8(error.what()));
+  GameMessageBox box(QMessageBox::Critical, QStringLiteral("Vorrelin"),
+                     QString::fromUtf8(error.what()), QMessageBox::Ok, owner);
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
 }
 
 void QtRuntime::Quit(int code) {
