@@ -28,43 +28,52 @@ class DisplayEnvironment : public testing::Environment {
   void TearDown() override { g_display.reset(); }
 };
 
-// A window in the middle of a game: some pairs found, a non-matching pair up.
-int save_screenshot(const std::string& path) {
-  g_display = std::make_unique<TestDisplay>();
-  XClient x(g_display->name());
-  VorrelinWindow window(x, g_display->name(), g_vorrelin);
-  window.click(kStartButton);
-  window.wait_for_deal();
-  MemoryPlayer player(window);
-  while (player.pairs() < kScreenshotPairs || player.face_up().size() != 2) {
-    player.play_click();
+// A game on the screenshot's display, dealt and ready for the player.
+struct DealtGame {
+  DealtGame() : x(display()), window(x, display(), g_vorrelin) {
+    window.click(kStartButton);
+    window.wait_for_deal();
+    player = std::make_unique<MemoryPlayer>(window);
   }
-  if (!window.capture_client().save_png(path)) {
+  static const std::string& display() {
+    if (!g_display) {
+      g_display = std::make_unique<TestDisplay>();
+    }
+    return g_display->name();
+  }
+
+  XClient x;
+  VorrelinWindow window;
+  std::unique_ptr<MemoryPlayer> player;
+};
+
+int save_png(const Image& image, const std::string& path) {
+  if (!image.save_png(path)) {
     std::cerr << "cannot write " << path << "\n";
     return 1;
   }
   return 0;
 }
 
+// A window in the middle of a game: some pairs found, a non-matching pair up.
+int save_screenshot(const std::string& path) {
+  DealtGame game;
+  while (game.player->pairs() < kScreenshotPairs || game.player->face_up().size() != 2) {
+    game.player->play_click();
+  }
+  return save_png(game.window.capture_client(), path);
+}
+
 // The congratulation at the end of a game, over the finished game.
 int save_congratulation(const std::string& path) {
-  g_display = std::make_unique<TestDisplay>();
-  XClient x(g_display->name());
-  VorrelinWindow window(x, g_display->name(), g_vorrelin);
-  window.click(kStartButton);
-  window.wait_for_deal();
-  MemoryPlayer player(window);
-  while (player.play_click() != MemoryPlayer::Outcome::kWon) {
+  DealtGame game;
+  while (game.player->play_click() != MemoryPlayer::Outcome::kWon) {
   }
-  const WindowInfo box = window.wait_for_dialog(kCongratulationTitle);
+  const WindowInfo box = game.window.wait_for_dialog(kCongratulationTitle);
   constexpr int kMargin = 40;
   const Rect area{box.frame.x - kMargin, box.frame.y - kMargin, box.frame.width + 2 * kMargin,
                   box.frame.height + 2 * kMargin};
-  if (!x.capture(area).save_png(path)) {
-    std::cerr << "cannot write " << path << "\n";
-    return 1;
-  }
-  return 0;
+  return save_png(game.x.capture(area), path);
 }
 
 }  // namespace

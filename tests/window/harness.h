@@ -88,6 +88,13 @@ struct Harness {
     clickCard(i);
     clickCard(i + 16);
   }
+  // Plays a game up to its last pick: a click on card 31 finds the sixteenth pair.
+  void playToTheLastPick() const {
+    press("cmdStart");
+    for (int i = 0; i < 15; ++i)
+      playPair(i);
+    clickCard(15);
+  }
 
   // The client area as the player sees it, 759 x 680.
   QImage grab() const { return client()->grab().toImage().convertToFormat(QImage::Format_RGB32); }

@@ -111,10 +111,7 @@ class WindowMessageBoxTest : public QObject {
   void theCongratulationHoldsOffEveryOtherEvent() {
     Harness h;
     QVERIFY(h.show());
-    h.press("cmdStart");
-    for (int i = 0; i < 15; ++i)
-      h.playPair(i);
-    h.clickCard(15);
+    h.playToTheLastPick();
     int others = -1;
     BoxAnswerer answer(QMessageBox::Ok,
                        [&](QMessageBox& box) { others = SendStrayEvents(h, box, 31); });
@@ -214,10 +211,7 @@ class WindowMessageBoxTest : public QObject {
     QFETCH(bool, congratulation);
     Harness h;
     QVERIFY(h.show());
-    h.press("cmdStart");
-    for (int i = 0; i < 15; ++i)
-      h.playPair(i);
-    h.clickCard(15);
+    h.playToTheLastPick();
 
     bool checked = false;
     BoxAnswerer answer(QMessageBox::NoButton, [&](QMessageBox& box) {
