@@ -9,7 +9,6 @@
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTitleBar>
-#include <QWindow>
 
 namespace vorrelin {
 namespace {
@@ -91,13 +90,21 @@ void TitleBar::mousePressEvent(QMouseEvent* event) {
   if (closeButtonRect().contains(event->position().toPoint())) {
     closePressed_ = true;
     update();
-  } else if (QWindow* handle = window()->windowHandle()) {
-    handle->startSystemMove();
+  } else {
+    dragFrom_ = event->globalPosition().toPoint() - window()->pos();
   }
 }
 
+void TitleBar::mouseMoveEvent(QMouseEvent* event) {
+  if (dragFrom_ && (event->buttons() & Qt::LeftButton))
+    window()->move(event->globalPosition().toPoint() - *dragFrom_);
+}
+
 void TitleBar::mouseReleaseEvent(QMouseEvent* event) {
-  if (event->button() != Qt::LeftButton || !closePressed_)
+  if (event->button() != Qt::LeftButton)
+    return;
+  dragFrom_.reset();
+  if (!closePressed_)
     return;
   closePressed_ = false;
   update();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QElapsedTimer>
 #include <QMessageBox>
 #include <QWidget>
@@ -26,12 +28,14 @@ class TitleBar : public QWidget {
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QStyleOptionTitleBar Option() const;
 
   bool closePressed_ = false;
+  std::optional<QPoint> dragFrom_;  // the pointer's place in the box while dragged
 };
 
 // An application-modal message box as the platform shows one: framed by its own title bar, which

@@ -1,5 +1,6 @@
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QStyleHints>
 
 #include "harness.h"
@@ -243,6 +244,29 @@ class WindowMessageBoxTest : public QObject {
     QCOMPARE(h.form.PlayEnabled, kTrue);
     QCOMPARE(h.control<QLineEdit>("Text3")->text(),
              congratulation ? QStringLiteral("0") : QStringLiteral("15"));
+  }
+
+  void aDragOnTheTitleMovesTheBox() {
+    Harness h;
+    QVERIFY(h.show());
+    QPoint moved;
+    BoxAnswerer answer(QMessageBox::No, [&](QMessageBox& box) {
+      QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+      vorrelin::TitleBar* bar = qobject_cast<vorrelin::GameMessageBox*>(&box)->titleBar();
+      const QPoint start = box.pos();
+      const QPoint grip = bar->labelRect().center();
+      QTest::mousePress(bar, Qt::LeftButton, {}, grip);
+      QMouseEvent drag(QEvent::MouseMove, QPointF(grip + QPoint(30, 20)),
+                       QPointF(bar->mapToGlobal(grip + QPoint(30, 20))), Qt::NoButton,
+                       Qt::LeftButton, {});
+      QApplication::sendEvent(bar, &drag);
+      QTest::mouseRelease(bar, Qt::LeftButton, {}, grip + QPoint(30, 20));
+      moved = box.pos() - start;
+      QVERIFY(box.isVisible());
+    });
+    h.press("cmdExit");
+    QVERIFY(answer.answered);
+    QCOMPARE(moved, QPoint(30, 20));
   }
 
   // For a double-click interval after a box opens, mouse clicks on it are
