@@ -1,10 +1,10 @@
 #include <benchmark/benchmark.h>
 
 #include <array>
+#include <chrono>
 #include <cstdint>
-#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "clock_runtime.h"
@@ -31,45 +31,46 @@ struct Table {
   void Click(std::int16_t position) { form.pbxLetter_Click(position); }
 };
 
-// Forms per batch: each timed click acts on a table prepared with real
-// events while the clock is stopped, so one iteration is exactly one click.
-constexpr std::size_t kBatch = 64;
+// A click needs a table that real events have put into its state, and that
+// set-up costs far more than the click. So each iteration prepares a batch of
+// tables first and times only the batch's actions with its own clock (manual
+// time); a fixed number of batches keeps the run short. The time reported is
+// per action, averaged over every batch.
+constexpr int kBatch = 64;
+constexpr benchmark::IterationCount kBatches = 1000;
 
 template <typename Prepare, typename Act>
 void RunBatched(benchmark::State& state, Prepare prepare, Act act) {
-  std::vector<std::unique_ptr<Table>> tables(kBatch);
-  std::size_t next = kBatch;
+  using Clock = std::chrono::steady_clock;
+  std::vector<std::optional<Table>> tables(kBatch);
   for (auto _ : state) {
-    if (next == kBatch) {
-      state.PauseTiming();
-      for (auto& table : tables) {
-        table = std::make_unique<Table>();
-        prepare(*table);
-      }
-      next = 0;
-      state.ResumeTiming();
+    for (std::optional<Table>& table : tables) {
+      table.emplace();
+      prepare(*table);
     }
-    act(*tables[next++]);
+    const Clock::time_point start = Clock::now();
+    for (std::optional<Table>& table : tables)
+      act(*table);
+    const Clock::time_point stop = Clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(stop - start).count() / kBatch);
   }
+  state.counters["actions"] = static_cast<double>(state.iterations() * kBatch);
 }
 
 void BM_ClickFirstPick(benchmark::State& state) {
   RunBatched(
       state, [](Table&) {}, [](Table& t) { t.Click(t.At(1)); });
 }
-BENCHMARK(BM_ClickFirstPick);
 
 void BM_ClickSecondPickMiss(benchmark::State& state) {
   RunBatched(
       state, [](Table& t) { t.Click(t.At(1)); }, [](Table& t) { t.Click(t.At(2)); });
 }
-BENCHMARK(BM_ClickSecondPickMiss);
 
 void BM_ClickSecondPickPair(benchmark::State& state) {
   RunBatched(
       state, [](Table& t) { t.Click(t.At(1)); }, [](Table& t) { t.Click(t.At(17)); });
 }
-BENCHMARK(BM_ClickSecondPickPair);
 
 void BM_ClickTurnBack(benchmark::State& state) {
   RunBatched(
@@ -80,7 +81,6 @@ void BM_ClickTurnBack(benchmark::State& state) {
       },
       [](Table& t) { t.Click(t.At(3)); });
 }
-BENCHMARK(BM_ClickTurnBack);
 
 // The sixteenth pair: congratulation (answered at once) and the new deal.
 void BM_ClickLastPair(benchmark::State& state) {
@@ -95,8 +95,27 @@ void BM_ClickLastPair(benchmark::State& state) {
       },
       [](Table& t) { t.Click(t.At(32)); });
 }
-BENCHMARK(BM_ClickLastPair);
 
+// A whole game without a miss: 32 clicks, the congratulation and the new deal.
+void BM_PerfectGame(benchmark::State& state) {
+  RunBatched(
+      state, [](Table&) {},
+      [](Table& t) {
+        for (int v = 1; v <= 16; ++v) {
+          t.Click(t.At(v));
+          t.Click(t.At(v + 16));
+        }
+      });
+}
+
+BENCHMARK(BM_ClickFirstPick)->Iterations(kBatches)->UseManualTime();
+BENCHMARK(BM_ClickSecondPickMiss)->Iterations(kBatches)->UseManualTime();
+BENCHMARK(BM_ClickSecondPickPair)->Iterations(kBatches)->UseManualTime();
+BENCHMARK(BM_ClickTurnBack)->Iterations(kBatches)->UseManualTime();
+BENCHMARK(BM_ClickLastPair)->Iterations(kBatches)->UseManualTime();
+BENCHMARK(BM_PerfectGame)->Iterations(kBatches)->UseManualTime();
+
+// These need no set-up per call: the library times them as usual.
 void BM_ShuffleDeck(benchmark::State& state) {
   Table table;
   for (auto _ : state) {
@@ -115,22 +134,6 @@ void BM_StartGame(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_StartGame);
-
-// A whole game without a miss: 32 clicks, the congratulation and the new deal.
-void BM_PerfectGame(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    Table table;
-    state.ResumeTiming();
-    for (int v = 1; v <= 16; ++v) {
-      table.Click(table.At(v));
-      table.Click(table.At(v + 16));
-    }
-    benchmark::DoNotOptimize(table.form.Text2.Text.data());
-  }
-  state.SetItemsProcessed(state.iterations() * kCardCount);
-}
-BENCHMARK(BM_PerfectGame);
 
 }  // namespace
 }  // namespace vorrelin

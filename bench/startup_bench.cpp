@@ -1,5 +1,7 @@
-// Start-up time and peak memory of the game against a bare Qt window of the
-// same size, measured from outside both programs in the same way:
+// Start-up time and peak memory of the game against two Qt windows of the
+// same size: one that shows a line of text in the game's title font (the
+// baseline of the targets) and an empty one (for reference). All three are
+// measured from outside the programs in the same way:
 //
 // - start-up: from just before the process is spawned until the X server
 //   shows its first complete frame: a viewable window whose _NET_WM_PID is
@@ -8,8 +10,8 @@
 // - peak memory: the child's VmHWM from /proc after the first frame and a
 //   settling pause, just before it is terminated.
 //
-// Runs alternate between the two programs (and which goes first) so that
-// drift of the machine hits both alike. Needs DISPLAY; bench/run provides it.
+// Runs rotate through the programs (and which goes first) so that drift of
+// the machine hits all alike. Needs DISPLAY; bench/run provides it.
 
 #include <algorithm>
 #include <charconv>
@@ -45,7 +47,7 @@ using Clock = std::chrono::steady_clock;
 constexpr int kWindowWidth = 759;
 constexpr int kWindowHeight = 680;
 constexpr double kTimeRatioTarget = 1.15;
-constexpr double kMemoryExtraTargetMib = 6.0;
+constexpr double kMemoryExtraTargetMib = 4.0;
 constexpr int kDefaultRuns = 15;
 constexpr int kDefaultSettleMs = 300;
 constexpr auto kPollInterval = std::chrono::microseconds(500);
@@ -67,6 +69,14 @@ struct Probe {
   Rgb colour;
 };
 
+// Where a window's text lies, in client coordinates, and its colour. Probes
+// keep clear of text (its anti-aliased edges vary with the font), so the
+// first frame must instead show this colour somewhere in the rectangle.
+struct Ink {
+  int x, y, width, height;
+  Rgb colour;
+};
+
 struct Sample {
   double startMs;
   double peakMib;
@@ -77,6 +87,7 @@ struct Subject {
   std::string name;
   std::string path;
   std::vector<Probe> probes;
+  std::optional<Ink> ink{};
   std::vector<Sample> samples{};
 };
 
@@ -113,20 +124,37 @@ class Display {
   std::optional<std::pair<int, int>> FindWindow(pid_t pid) { return Search(root_, pid, 0); }
 
   std::optional<Rgb> PixelAt(int x, int y) {
+    std::vector<Rgb> pixels = Pixels(x, y, 1, 1);
+    if (pixels.empty())
+      return std::nullopt;
+    return pixels.front();
+  }
+
+  // The pixels of a rectangle of the root window, row by row; none if it
+  // cannot be read. Expects 32 bits a pixel, as a 24-bit deep screen has.
+  std::vector<Rgb> Pixels(int x, int y, int width, int height) {
     xcb_get_image_cookie_t cookie =
         xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), 1, 1, ~0u);
+                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
+                      static_cast<std::uint16_t>(height), ~0u);
     Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(connection_, cookie, nullptr));
-    if (!reply || xcb_get_image_data_length(reply.get()) < 4)
-      return std::nullopt;
+    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
+    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < count * 4)
+      return {};
     const std::uint8_t* data = xcb_get_image_data(reply.get());
-    std::uint32_t pixel = 0;
-    if (lsbFirst_) {
-      pixel = data[0] | data[1] << 8 | data[2] << 16 | std::uint32_t{data[3]} << 24;
-    } else {
-      pixel = std::uint32_t{data[0]} << 24 | data[1] << 16 | data[2] << 8 | data[3];
+    std::vector<Rgb> pixels;
+    pixels.reserve(count);
+    for (std::size_t i = 0; i < count; ++i, data += 4) {
+      std::uint32_t pixel = 0;
+      if (lsbFirst_) {
+        pixel = data[0] | data[1] << 8 | data[2] << 16 | std::uint32_t{data[3]} << 24;
+      } else {
+        pixel = std::uint32_t{data[0]} << 24 | data[1] << 16 | data[2] << 8 | data[3];
+      }
+      pixels.push_back(
+          {Channel(pixel, redMask_), Channel(pixel, greenMask_), Channel(pixel, blueMask_)});
     }
-    return Rgb{Channel(pixel, redMask_), Channel(pixel, greenMask_), Channel(pixel, blueMask_)};
+    return pixels;
   }
 
  private:
@@ -274,6 +302,18 @@ bool ShowsFirstFrame(Display& display, const Subject& subject, std::pair<int, in
   });
 }
 
+// Whether the frame the probes matched shows the text too. Read once, right
+// after they matched and outside the timed span; a window that paints its
+// text in a later frame than its probes stops the benchmark.
+bool ShowsInk(Display& display, const Subject& subject, std::pair<int, int> origin) {
+  if (!subject.ink)
+    return true;
+  const Ink& ink = *subject.ink;
+  const std::vector<Rgb> pixels =
+      display.Pixels(origin.first + ink.x, origin.second + ink.y, ink.width, ink.height);
+  return std::find(pixels.begin(), pixels.end(), ink.colour) != pixels.end();
+}
+
 std::string DescribeProbes(Display& display, const Subject& subject,
                            std::optional<std::pair<int, int>> origin) {
   if (!origin)
@@ -312,6 +352,10 @@ Sample RunOnce(Display& display, const Subject& subject, std::chrono::millisecon
       origin = display.FindWindow(pid);
     if (origin && ShowsFirstFrame(display, subject, *origin)) {
       painted = Clock::now();
+      if (!ShowsInk(display, subject, *origin)) {
+        Stop(pid);
+        Die(subject.name + ": the first frame the probes found does not show its text");
+      }
       break;
     }
     if (Clock::now() - start > kStartTimeout) {
@@ -348,7 +392,7 @@ void PrintRows(const char* title, const std::vector<const Subject*>& subjects,
   std::printf("%s\n", title);
   for (const Subject* subject : subjects) {
     const std::vector<double> values = Column(*subject, field);
-    std::printf("  %-12s median %7.1f   min %7.1f   max %7.1f\n", subject->name.c_str(),
+    std::printf("  %-13s median %7.1f   min %7.1f   max %7.1f\n", subject->name.c_str(),
                 Median(values), *std::min_element(values.begin(), values.end()),
                 *std::max_element(values.begin(), values.end()));
   }
@@ -365,8 +409,21 @@ int ParseInt(std::string_view text, const char* what) {
 
 void Usage() {
   std::printf(
-      "usage: startup_bench [--runs N] [--settle-ms MS] [--game PATH] [--bare PATH]\n"
+      "usage: startup_bench [--runs N] [--settle-ms MS] [--game PATH] [--text PATH] "
+      "[--empty PATH]\n"
       "Needs DISPLAY (an X server, e.g. a private Xvfb; bench/run starts one).\n");
+}
+
+double MedianOf(const Subject& subject, double Sample::*field) {
+  return Median(Column(subject, field));
+}
+
+void PrintComparison(const Subject& game, const Subject& baseline) {
+  std::printf("  %-13s start-up %5.2f x   CPU time %5.2f x   peak memory %+5.1f MiB\n",
+              baseline.name.c_str(),
+              MedianOf(game, &Sample::startMs) / MedianOf(baseline, &Sample::startMs),
+              MedianOf(game, &Sample::cpuMs) / MedianOf(baseline, &Sample::cpuMs),
+              MedianOf(game, &Sample::peakMib) - MedianOf(baseline, &Sample::peakMib));
 }
 
 }  // namespace
@@ -377,7 +434,8 @@ int main(int argc, char* argv[]) {
   int runs = kDefaultRuns;
   int settleMs = kDefaultSettleMs;
   std::string gamePath = VORRELIN_GAME_PATH;
-  std::string barePath = VORRELIN_BARE_PATH;
+  std::string textPath = VORRELIN_TEXT_PATH;
+  std::string emptyPath = VORRELIN_EMPTY_PATH;
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const bool hasValue = i + 1 < argc;
@@ -387,46 +445,53 @@ int main(int argc, char* argv[]) {
       settleMs = ParseInt(argv[++i], "--settle-ms");
     } else if (arg == "--game" && hasValue) {
       gamePath = argv[++i];
-    } else if (arg == "--bare" && hasValue) {
-      barePath = argv[++i];
+    } else if (arg == "--text" && hasValue) {
+      textPath = argv[++i];
+    } else if (arg == "--empty" && hasValue) {
+      emptyPath = argv[++i];
     } else {
       Usage();
       return arg == "--help" ? EXIT_SUCCESS : EXIT_FAILURE;
     }
   }
 
-  // The bare window's first frame is its palette's window colour (Qt's
-  // Fusion palette); the game's is the light orange window behind pale cyan
-  // cards, with card 31 (bottom right) among the last widgets painted.
+  // The baselines' window is Qt's Fusion window colour. The text window's
+  // label, in the title's place (63, 8, 633 x 57), fills its ground light
+  // orange; the probe at (70, 12) lies left of its centred black text. The
+  // game's first frame is the light orange window behind pale cyan cards,
+  // with card 31 (bottom right) among the last widgets painted.
   constexpr Rgb kFusionWindow{239, 239, 239};
   constexpr Rgb kLightOrange{255, 192, 128};
   constexpr Rgb kPaleCyan{192, 255, 255};
-  Subject bare{"bare window", barePath, {{10, 300, kFusionWindow}, {700, 580, kFusionWindow}}};
+  constexpr Rgb kBlack{0, 0, 0};
+  Subject empty{"empty window", emptyPath, {{10, 300, kFusionWindow}, {700, 580, kFusionWindow}}};
+  Subject text{"text window",
+               textPath,
+               {{10, 300, kFusionWindow}, {70, 12, kLightOrange}},
+               Ink{63, 8, 633, 57, kBlack}};
   Subject game{"vorrelin", gamePath, {{10, 300, kLightOrange}, {700, 580, kPaleCyan}}};
   const bool haveGame = !gamePath.empty() && access(gamePath.c_str(), X_OK) == 0;
   if (!haveGame)
-    std::printf("vorrelin is not built: measuring the bare window only\n");
+    std::printf("vorrelin is not built: measuring the baselines only\n");
+
+  std::vector<Subject*> subjects{&empty, &text};
+  if (haveGame)
+    subjects.push_back(&game);
 
   Display display;
   const auto settle = std::chrono::milliseconds(settleMs);
   // One warm-up run each (font and shader caches, page cache), not counted.
-  RunOnce(display, bare, settle);
-  if (haveGame)
-    RunOnce(display, game, settle);
+  for (Subject* subject : subjects)
+    RunOnce(display, *subject, settle);
   for (int run = 0; run < runs; ++run) {
-    Subject* order[2] = {&bare, &game};
-    if (run % 2 == 1)
-      std::swap(order[0], order[1]);
-    for (Subject* subject : order) {
-      if (subject == &game && !haveGame)
-        continue;
-      subject->samples.push_back(RunOnce(display, *subject, settle));
+    // Each run starts with the next program, so that none always follows the same one.
+    for (std::size_t k = 0; k < subjects.size(); ++k) {
+      Subject& subject = *subjects[(static_cast<std::size_t>(run) + k) % subjects.size()];
+      subject.samples.push_back(RunOnce(display, subject, settle));
     }
   }
 
-  std::vector<const Subject*> measured{&bare};
-  if (haveGame)
-    measured.push_back(&game);
+  const std::vector<const Subject*> measured(subjects.begin(), subjects.end());
   std::printf("%d runs each, interleaved, after one warm-up run each\n", runs);
   PrintRows("start-up to first complete paint, ms", measured, &Sample::startMs);
   PrintRows("CPU time of the process, user + system, ms (less sensitive to machine load)", measured,
@@ -435,16 +500,15 @@ int main(int argc, char* argv[]) {
   if (!haveGame)
     return EXIT_SUCCESS;
 
-  const double ratio =
-      Median(Column(game, &Sample::startMs)) / Median(Column(bare, &Sample::startMs));
-  const double cpuRatio =
-      Median(Column(game, &Sample::cpuMs)) / Median(Column(bare, &Sample::cpuMs));
-  const double extraMib =
-      Median(Column(game, &Sample::peakMib)) - Median(Column(bare, &Sample::peakMib));
-  std::printf("start-up ratio vorrelin / bare: %.2f (target <= %.2f: %s)\n", ratio,
-              kTimeRatioTarget, ratio <= kTimeRatioTarget ? "met" : "NOT met");
-  std::printf("CPU time ratio vorrelin / bare: %.2f\n", cpuRatio);
-  std::printf("peak memory vorrelin - bare: %+.1f MiB (target <= +%.1f MiB: %s)\n", extraMib,
-              kMemoryExtraTargetMib, extraMib <= kMemoryExtraTargetMib ? "met" : "NOT met");
+  std::printf("vorrelin against each baseline, medians\n");
+  PrintComparison(game, text);
+  PrintComparison(game, empty);
+  const double ratio = MedianOf(game, &Sample::startMs) / MedianOf(text, &Sample::startMs);
+  const double extraMib = MedianOf(game, &Sample::peakMib) - MedianOf(text, &Sample::peakMib);
+  std::printf("target: start-up <= %.2f x the text window's: %.2f x, %s\n", kTimeRatioTarget, ratio,
+              ratio <= kTimeRatioTarget ? "met" : "NOT met");
+  std::printf("target: peak memory <= the text window's + %.1f MiB: %+.1f MiB, %s\n",
+              kMemoryExtraTargetMib, extraMib,
+              extraMib <= kMemoryExtraTargetMib ? "met" : "NOT met");
   return EXIT_SUCCESS;
 }
