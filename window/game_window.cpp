@@ -99,18 +99,14 @@ class OptionWidget : public QRadioButton {
         QRadioButton::keyPressEvent(event);
         return;
     }
+    // The options of a frame are enabled and disabled together, so the one
+    // that has the focus has live neighbours.
     const QList<OptionWidget*> group =
         parentWidget()->findChildren<OptionWidget*>(Qt::FindDirectChildrenOnly);
     const qsizetype count = group.size();
-    const qsizetype here = group.indexOf(this);
-    for (qsizetype i = 1; i < count; ++i) {
-      OptionWidget* next = group[((here + step * i) % count + count) % count];
-      if (next->isEnabled()) {
-        next->setFocus(Qt::OtherFocusReason);
-        next->click();
-        break;
-      }
-    }
+    OptionWidget* next = group[(group.indexOf(this) + step + count) % count];
+    next->setFocus(Qt::OtherFocusReason);
+    next->click();
   }
 };
 

@@ -118,6 +118,7 @@ GameMessageBox::GameMessageBox(Icon icon, const QString& title, const QString& t
   // The flags go last: QMessageBox sets its own, also when the modality is set.
   setWindowModality(Qt::ApplicationModal);
   setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+  setTextFormat(Qt::PlainText);
   setContentsMargins(kFrameWidth, kFrameWidth + titleBar_->height(), kFrameWidth, kFrameWidth);
 }
 
@@ -129,10 +130,10 @@ void GameMessageBox::showEvent(QShowEvent* event) {
     setFixedSize(wanted, height());
     adjustPosition(parentWidget());
   }
+  opened_.start();
   for (QWidget* child : findChildren<QWidget*>())
     child->installEventFilter(this);
   installEventFilter(this);
-  opened_.start();
 }
 
 void GameMessageBox::resizeEvent(QResizeEvent* event) {
@@ -157,10 +158,8 @@ bool GameMessageBox::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
     case QEvent::MouseButtonRelease:
-      if (opened_.isValid() &&
-          opened_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval()) {
+      if (opened_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
         return true;
-      }
       break;
     default:
       break;

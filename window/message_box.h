@@ -38,12 +38,11 @@ class TitleBar : public QWidget {
   std::optional<QPoint> dragFrom_;  // the pointer's place in the box while dragged
 };
 
-// An application-modal message box as the platform shows one: framed by its own title bar, which
-// offers only the close button (a window manager may add minimise and
-// maximise buttons to a dialog it decorates), and wide enough for the whole
-// title. For a double-click interval after it opens it ignores the mouse, so
-// that the second click of a double-click meant for a card does not answer it
-// unseen; the keyboard answers at once.
+// An application-modal message box of plain text as the platform shows one: framed by its own title
+// bar, which offers only the close button (a window manager may add minimise and maximise buttons
+// to a dialog it decorates), and wide enough for the whole title. For a double-click interval after
+// it opens it ignores the mouse, so that the second click of a double-click meant for a card does
+// not answer it unseen; the keyboard answers at once.
 class GameMessageBox : public QMessageBox {
   Q_OBJECT
 

@@ -42,7 +42,6 @@ std::int32_t QtRuntime::MsgBox(std::string_view prompt, std::int32_t buttons,
   GameMessageBox box(icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon,
                      FromGame(title), FromGame(prompt),
                      yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
-  box.setTextFormat(Qt::PlainText);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
 
@@ -71,7 +70,6 @@ void QtRuntime::ReportError(const std::exception& error) {
 void QtRuntime::ShowError(QWidget* owner, const std::exception& error) {
   GameMessageBox box(QMessageBox::Critical, QStringLiteral("Vorrelin"),
                      QString::fromUtf8(error.what()), QMessageBox::Ok, owner);
-  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

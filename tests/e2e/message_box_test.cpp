@@ -1,7 +1,6 @@
 #include <X11/keysym.h>
 
 #include <chrono>
-#include <functional>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -27,33 +26,25 @@ constexpr Rect kTable{kCardLeft, kCardTop, kCardColumns* kCardPitchX,
 TEST_F(MessageBoxTest, BoxesHaveOnlyTheirOwnCloseButtonAndIgnoreAnEarlyClick) {
   struct Case {
     const char* title;
-    // Opens the box; returns what the window must show once it is answered.
-    std::function<std::function<bool(VorrelinWindow&)>(VorrelinWindow&)> open;
+    bool congratulation;  // else the quit question
   };
-  const Case cases[] = {
-      {kQuitTitle,
-       [](VorrelinWindow& w) {
-         const Image before = w.capture(kTable);
-         w.click(kExitButton);
-         return std::function<bool(VorrelinWindow&)>(
-             [before](VorrelinWindow& v) { return v.capture(kTable) == before; });
-       }},
-      {kCongratulationTitle,
-       [](VorrelinWindow& w) {
-         MemoryPlayer player(w);
-         while (player.play_click() != MemoryPlayer::Outcome::kWon) {
-         }
-         const Image back = player.card_back();
-         return std::function<bool(VorrelinWindow&)>(
-             [back](VorrelinWindow& v) { return v.all_cards_show(back); });
-       }},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{kQuitTitle, false}, Case{kCongratulationTitle, true}}) {
     SCOPED_TRACE(c.title);
     VorrelinWindow& w = launch();
     w.click(kStartButton);
-    w.wait_for_deal();
-    const auto answered = c.open(w);
+    const Image back = w.wait_for_deal();
+    const Image table = w.capture(kTable);
+    if (c.congratulation) {
+      MemoryPlayer player(w);
+      while (player.play_click() != MemoryPlayer::Outcome::kWon) {
+      }
+    } else {
+      w.click(kExitButton);
+    }
+    // OK deals a new game; No leaves the cards as they were.
+    auto answered = [&] {
+      return c.congratulation ? w.all_cards_show(back) : w.capture(kTable) == table;
+    };
     const WindowInfo box = w.wait_for_dialog(c.title);
     EXPECT_EQ(box.frame, box.geometry) << "the window manager decorates the box";
 
@@ -71,7 +62,7 @@ TEST_F(MessageBoxTest, BoxesHaveOnlyTheirOwnCloseButtonAndIgnoreAnEarlyClick) {
     x_.click(close_x, close_y);
     w.wait_for_dialog_gone(c.title);
     EXPECT_TRUE(w.process().running());
-    EXPECT_TRUE(poll_until(kRepaintTimeout, [&] { return answered(w); }))
+    EXPECT_TRUE(poll_until(kRepaintTimeout, answered))
         << "the close button did not answer as No or OK";
   }
 }

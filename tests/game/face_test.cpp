@@ -12,15 +12,9 @@ using testing::FaceRow;
 using testing::Table;
 
 std::string Name(const ::testing::TestParamInfo<FaceRow>& info) {
-  static const char* const kCase[] = {"Capital", "LowerCase", "CapitalLower"};
   const FaceRow& row = info.param;
   return "Values" + std::to_string(row.first) + "To" + std::to_string(row.last) +
-         (row.half == HalfOption::FirstHalf ? "FirstHalf" : "SecondHalf") +
-         kCase[static_cast<int>(row.form)];
-}
-
-Cell RowFace(const FaceRow& row, int v) {
-  return Cell{row.strip, static_cast<std::int16_t>(v + row.offset)};
+         testing::HalfName(row.half) + testing::CaseName(row.form);
 }
 
 class FaceTable : public ::testing::TestWithParam<FaceRow> {};
@@ -28,7 +22,7 @@ class FaceTable : public ::testing::TestWithParam<FaceRow> {};
 TEST_P(FaceTable, EveryValueOfTheRangeShowsItsCell) {
   const FaceRow& row = GetParam();
   for (int v = row.first; v <= row.last; ++v) {
-    EXPECT_EQ(FaceFor(static_cast<std::int16_t>(v), row.half, row.form), RowFace(row, v))
+    EXPECT_EQ(FaceFor(static_cast<std::int16_t>(v), row.half, row.form), row.FaceOf(v))
         << "v = " << v;
   }
 }
@@ -42,7 +36,7 @@ TEST_P(FaceTable, ClickedCardShowsTheFaceOfTheOptionsChosenAfterStart) {
     t.Start();
     t.ChooseOptions(row.half == HalfOption::SecondHalf, row.form);
     t.Click(testing::At(v));
-    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).Picture, RowFace(row, v)) << "v = " << v;
+    EXPECT_EQ(t.form.pbxLetter(testing::At(v)).Picture, row.FaceOf(v)) << "v = " << v;
   }
 }
 

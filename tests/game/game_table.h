@@ -63,7 +63,18 @@ struct FaceRow {
   CaseOption form;
   Strip strip;
   int offset;
+
+  Cell FaceOf(int value) const { return Cell{strip, static_cast<std::int16_t>(value + offset)}; }
 };
+
+inline const char* HalfName(HalfOption half) {
+  return half == HalfOption::FirstHalf ? "FirstHalf" : "SecondHalf";
+}
+
+inline const char* CaseName(CaseOption form) {
+  static const char* const kNames[] = {"Capital", "LowerCase", "CapitalLower"};
+  return kNames[static_cast<int>(form)];
+}
 
 inline constexpr FaceRow kFaceRows[] = {
     {1, 16, HalfOption::FirstHalf, CaseOption::Capital, Strip::Letters, -1},
@@ -81,11 +92,8 @@ inline constexpr FaceRow kFaceRows[] = {
 };
 
 inline void PrintTo(const FaceRow& row, std::ostream* os) {
-  static const char* const kCase[] = {"Capital", "LowerCase", "CapitalLower"};
-  *os << row.first << ".." << row.last << ' '
-      << (row.half == HalfOption::FirstHalf ? "FirstHalf " : "SecondHalf ")
-      << kCase[static_cast<int>(row.form)] << " -> "
-      << (row.strip == Strip::Letters ? "Letters" : "LowerCase") << " v" << std::showpos
+  *os << row.first << ".." << row.last << ' ' << HalfName(row.half) << ' ' << CaseName(row.form)
+      << " -> " << (row.strip == Strip::Letters ? "Letters" : "LowerCase") << " v" << std::showpos
       << row.offset << std::noshowpos;
 }
 
@@ -94,7 +102,7 @@ inline Cell ExpectedFace(int value, bool secondHalf, CaseOption form) {
   const HalfOption half = secondHalf ? HalfOption::SecondHalf : HalfOption::FirstHalf;
   for (const FaceRow& row : kFaceRows) {
     if (row.first <= value && value <= row.last && row.half == half && row.form == form) {
-      return Cell{row.strip, static_cast<std::int16_t>(value + row.offset)};
+      return row.FaceOf(value);
     }
   }
   ADD_FAILURE() << "no face row for value " << value;
