@@ -4,6 +4,7 @@
 #include <initializer_list>
 
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCloseEvent>
 #include <QGroupBox>
 #include <QIcon>
@@ -20,6 +21,7 @@
 
 #include "card_widget.h"
 #include "design.h"
+#include "placement.h"
 #include "qt_runtime.h"
 
 namespace vorrelin {
@@ -72,10 +74,11 @@ QGroupBox* MakeFrame(QWidget* parent, const char* name, const char* caption, con
   frame->setFont(MakeFont(design::kOptionFont));
   frame->setAutoFillBackground(true);
   SetTextColour(frame, design::kNavy);
+  new QButtonGroup(frame);  // its options, filled once they all exist
   return frame;
 }
 
-// An option button whose arrow keys step through the options of its frame in
+// An option button whose arrow keys step through the options of its group in
 // their order, Left and Up to the previous, Right and Down to the next,
 // wrapping at the ends; Qt would pick the nearest button in the arrow's
 // direction, or none.
@@ -99,12 +102,11 @@ class OptionWidget : public QRadioButton {
         QRadioButton::keyPressEvent(event);
         return;
     }
-    // The options of a frame are enabled and disabled together, so the one
+    // The options of a group are enabled and disabled together, so the one
     // that has the focus has live neighbours.
-    const QList<OptionWidget*> group =
-        parentWidget()->findChildren<OptionWidget*>(Qt::FindDirectChildrenOnly);
-    const qsizetype count = group.size();
-    OptionWidget* next = group[(group.indexOf(this) + step + count) % count];
+    const QList<QAbstractButton*> options = group()->buttons();
+    const qsizetype count = options.size();
+    QAbstractButton* next = options[(options.indexOf(this) + step + count) % count];
     next->setFocus(Qt::OtherFocusReason);
     next->click();
   }
@@ -195,11 +197,8 @@ GameWindow::GameWindow(Form1& form, QtRuntime& runtime)
   setObjectName(QStringLiteral("Form1"));
   const QSize outer = design::kClientSize + QSize(2, 2) * design::kWindowBorder;
   setFixedSize(outer);
-  if (const QScreen* screen = this->screen()) {
-    const QRect whole = screen->geometry();
-    move(whole.topLeft() +
-         QPoint((whole.width() - outer.width()) / 2, (whole.height() - outer.height()) / 2));
-  }
+  if (const QScreen* screen = this->screen())
+    move(PlaceWindow(outer, screen->geometry(), screen->availableGeometry()));
   setWindowIcon(ProgramIcon());
 
   BuildControls();
@@ -256,6 +255,12 @@ void GameWindow::BuildControls() {
                {optCapital_, &form_.optCapital},
                {optLowerCase_, &form_.optLowerCase},
                {optCapitalLower_, &form_.optCapitalLower}}};
+  // A frame's group keeps its options exclusive, in the order the arrow keys
+  // follow, and names a toggled option by its place in options_.
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    QRadioButton* option = options_[i].widget;
+    option->parentWidget()->findChild<QButtonGroup*>()->addButton(option, static_cast<int>(i));
+  }
 }
 
 void GameWindow::BindHandlers() {
@@ -269,8 +274,9 @@ void GameWindow::BindHandlers() {
             [this, index] { Raise([this, index] { form_.pbxLetter_Click(index); }); });
   }
   // The player's choice is the one write from the window into the game.
-  for (const OptionBinding& binding : options_) {
-    connect(binding.widget, &QRadioButton::toggled, this, [binding](bool checked) {
+  for (QButtonGroup* group : client_->findChildren<QButtonGroup*>()) {
+    connect(group, &QButtonGroup::idToggled, this, [this](int id, bool checked) {
+      const OptionBinding& binding = options_.at(static_cast<std::size_t>(id));
       binding.option->Value = checked;
       FollowSelection(binding.widget);
     });

@@ -50,6 +50,14 @@ void HoldMessages(QtMsgType type, const QMessageLogContext&, const QString& mess
   CannotStart(message.trimmed().toStdString());
 }
 
+// The window places itself and its boxes, which a native Wayland client may
+// not do: where an X display is at hand and the user chose no platform, the
+// game runs on X (XWayland in a Wayland session).
+void ChooseX11WhereAvailable() {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 // Without a platform chosen, Qt uses X11 unless the session is a Wayland one.
 bool NeedsX11Display() {
   const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
@@ -65,6 +73,7 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "vorrelin: takes no arguments (got \"%s\")\n", argv[1]);
     return kExitCannotStart;
   }
+  ChooseX11WhereAvailable();
   if (NeedsX11Display() && qEnvironmentVariableIsEmpty("DISPLAY"))
     NoDisplay();
 

@@ -5,10 +5,14 @@
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleHints>
 #include <QStyleOptionFrame>
 #include <QStyleOptionTitleBar>
+#include <QWindow>
+
+#include "placement.h"
 
 namespace vorrelin {
 namespace {
@@ -123,17 +127,27 @@ GameMessageBox::GameMessageBox(Icon icon, const QString& title, const QString& t
 }
 
 void GameMessageBox::showEvent(QShowEvent* event) {
-  QMessageBox::showEvent(event);  // sizes the box to its text and centres it
+  QMessageBox::showEvent(event);  // sizes the box to its text
   PlaceTitleBar();
   const int wanted = titleBar_->widthForTitle() + 2 * kFrameWidth;
-  if (width() < wanted) {
+  if (width() < wanted)
     setFixedSize(wanted, height());
-    adjustPosition(parentWidget());
-  }
+  Centre();
   opened_.start();
-  for (QWidget* child : findChildren<QWidget*>())
-    child->installEventFilter(this);
-  installEventFilter(this);
+  // Mouse input reaches the box's widgets through its window: stopped there, an
+  // early press neither answers nor moves the focus off the default button.
+  windowHandle()->installEventFilter(this);
+}
+
+// Qt's own placement allows for a window manager's frame that this box does
+// not have, and so sits above the owner's centre.
+void GameMessageBox::Centre() {
+  const QWidget* owner = parentWidget() != nullptr ? parentWidget()->window() : nullptr;
+  const QScreen* screen = owner != nullptr ? owner->screen() : this->screen();
+  const QRect area = screen->availableGeometry();
+  const bool ownerShown = owner != nullptr && owner->isVisible() &&
+                          screen->geometry().contains(owner->geometry().center());
+  move(PlaceWindow(size(), ownerShown ? owner->geometry() : area, area));
 }
 
 void GameMessageBox::resizeEvent(QResizeEvent* event) {
@@ -154,15 +168,17 @@ void GameMessageBox::paintEvent(QPaintEvent*) {
 }
 
 bool GameMessageBox::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-    case QEvent::MouseButtonRelease:
-      if (opened_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
-        return true;
-      break;
-    default:
-      break;
+  if (watched == windowHandle()) {
+    switch (event->type()) {
+      case QEvent::MouseButtonPress:
+      case QEvent::MouseButtonDblClick:
+      case QEvent::MouseButtonRelease:
+        if (opened_.elapsed() < QGuiApplication::styleHints()->mouseDoubleClickInterval())
+          return true;
+        break;
+      default:
+        break;
+    }
   }
   return QMessageBox::eventFilter(watched, event);
 }

@@ -60,6 +60,9 @@ class GameMessageBox : public QMessageBox {
 
  private:
   void PlaceTitleBar();
+  // Centres the box on its owner window, or on the screen when it has none or
+  // the owner is off the screen.
+  void Centre();
 
   TitleBar* titleBar_;
   QElapsedTimer opened_;

@@ -53,6 +53,12 @@ inline constexpr char kQuitTitle[] = "Quit?";
 // A message box's close button lies this far in from its top right corner.
 inline constexpr int kBoxCloseButtonInset = 11;
 inline constexpr char kCongratulationTitle[] = "Congratulations!!!";
+// The quit question's No button, the last of its row: its centre lies this far
+// in from the box's bottom right corner.
+inline constexpr int kBoxNoButtonFromRight = 90;
+inline constexpr int kBoxNoButtonFromBottom = 27;
+// How far a box's centre may lie from the game window's.
+inline constexpr int kCentreSlack = 3;
 
 // Timeouts guard against hangs only; every wait polls for the state it needs.
 inline constexpr auto kStartupTimeout = 10s;

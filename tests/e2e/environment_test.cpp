@@ -116,10 +116,13 @@ TEST_F(EnvironmentTest, PlaysWithoutTheDesignFontsOrAnyFont) {
 }
 
 // Odd settings for the places and language a desktop program may look up.
+// In a Wayland session with an X display and no platform chosen, the game runs
+// on X, without trying Wayland first and warning about it.
 TEST_F(EnvironmentTest, StartsAndEndsInOddEnvironments) {
   struct Case {
     const char* name;
     EnvironmentChange change;
+    bool quiet = false;  // nothing on standard error
   };
   const std::string missing = (dir_ / "missing").string();
   const Case cases[] = {
@@ -129,6 +132,10 @@ TEST_F(EnvironmentTest, StartsAndEndsInOddEnvironments) {
       {"XDG_RUNTIME_DIR cannot be made", {{}, {"XDG_RUNTIME_DIR=" + missing + "/run"}}},
       {"C locale", {{"LANGUAGE"}, {"LANG=C", "LC_ALL=C"}}},
       {"unknown locale", {{"LANGUAGE"}, {"LANG=xx_XX.UTF-8", "LC_ALL=xx_XX.UTF-8"}}},
+      {"Wayland session, no platform chosen",
+       {{"QT_QPA_PLATFORM"},
+        {"WAYLAND_DISPLAY=vorrelin-no-compositor", "XDG_RUNTIME_DIR=" + dir_.string()}},
+       true},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -137,6 +144,9 @@ TEST_F(EnvironmentTest, StartsAndEndsInOddEnvironments) {
     w.wait_for_deal();
     w.click(kExitButton);
     expect_yes_ends_with_zero(w, XK_Return);
+    if (c.quiet) {
+      EXPECT_EQ(w.process().stderr_text(), "");
+    }
   }
 }
 

@@ -23,7 +23,10 @@ std::vector<std::string> program_environment(const std::string& display,
   for (const std::string& entry : change.set) {
     dropped.push_back(std::string_view(entry).substr(0, entry.find('=')));
   }
-  std::vector<std::string> added{"DISPLAY=" + display, "QT_QPA_PLATFORM=xcb"};
+  // On X unless the test leaves the platform to the program.
+  std::vector<std::string> added{"DISPLAY=" + display};
+  if (std::find(change.unset.begin(), change.unset.end(), "QT_QPA_PLATFORM") == change.unset.end())
+    added.push_back("QT_QPA_PLATFORM=xcb");
   added.insert(added.end(), change.set.begin(), change.set.end());
   return environment_without(dropped, added);
 }

@@ -2,6 +2,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QStyleHints>
+#include <QWindow>
 
 #include "harness.h"
 #include "message_box.h"
@@ -246,6 +247,34 @@ class WindowMessageBoxTest : public QObject {
              congratulation ? QStringLiteral("0") : QStringLiteral("15"));
   }
 
+  // A title wider than the text widens the box until the whole title shows,
+  // and no widget of the box lies under its title bar.
+  void aBoxFitsItsTitleAndKeepsItsBarClear_data() {
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("question");
+    QTest::newRow("quit question") << QStringLiteral("Quit?") << true;
+    QTest::newRow("congratulation") << QStringLiteral("Congratulations!!!") << false;
+    QTest::newRow("long title")
+        << QStringLiteral("A title far wider than the two letters of the text below it") << false;
+  }
+
+  void aBoxFitsItsTitleAndKeepsItsBarClear() {
+    QFETCH(QString, title);
+    QFETCH(bool, question);
+    vorrelin::GameMessageBox box(
+        question ? QMessageBox::Question : QMessageBox::NoIcon, title, QStringLiteral("Hi"),
+        question ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, nullptr);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    vorrelin::TitleBar* bar = box.titleBar();
+    QCOMPARE(bar->width(), box.width() - 4);
+    QVERIFY(bar->labelRect().width() >= bar->fontMetrics().horizontalAdvance(title));
+    for (QWidget* child : box.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+      if (child != bar && child->isVisible())
+        QVERIFY2(!child->geometry().intersects(bar->geometry()), qPrintable(child->objectName()));
+    }
+  }
+
   void aDragOnTheTitleMovesTheBox() {
     Harness h;
     QVERIFY(h.show());
@@ -269,24 +298,47 @@ class WindowMessageBoxTest : public QObject {
     QCOMPARE(moved, QPoint(30, 20));
   }
 
-  // For a double-click interval after a box opens, mouse clicks on it are
-  // lost: the second click of a double-click on a card must not answer it.
-  // Keys answer at once, and a later click answers.
+  // For a double-click interval after a box opens, the mouse is lost on it:
+  // the second click of a double-click on a card must neither answer it nor
+  // take the focus off its default button. Keys answer at once, and a later
+  // click answers. Input goes through the box's window, as the player's does.
+  void aClickRightAfterABoxOpensIsIgnored_data() {
+    QTest::addColumn<bool>("laterClick");  // else Return right after the early click
+    QTest::addColumn<std::vector<int>>("quits");
+    QTest::newRow("Return answers Yes, the default") << false << std::vector<int>{0};
+    QTest::newRow("a later click on No answers No") << true << std::vector<int>{};
+  }
+
   void aClickRightAfterABoxOpensIsIgnored() {
+    QFETCH(bool, laterClick);
+    QFETCH(std::vector<int>, quits);
     Harness h;
     QVERIFY(h.show());
     bool stayedOpen = false;
+    bool yesKeptTheFocus = false;
+    bool answeredThen = false;
     BoxAnswerer answer(QMessageBox::NoButton, [&](QMessageBox& box) {
-      QTest::mouseClick(box.button(QMessageBox::Yes), Qt::LeftButton);
-      QTest::mouseDClick(box.button(QMessageBox::Yes), Qt::LeftButton);
+      QWindow* window = box.windowHandle();
+      QAbstractButton* no = box.button(QMessageBox::No);
+      const QPoint onNo = no->mapTo(&box, no->rect().center());
+      QTest::mouseClick(window, Qt::LeftButton, {}, onNo);
+      QTest::mouseDClick(window, Qt::LeftButton, {}, onNo);
       stayedOpen = box.isVisible();
-      QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
-      QTest::mouseClick(box.button(QMessageBox::No), Qt::LeftButton);
+      yesKeptTheFocus = box.focusWidget() == box.button(QMessageBox::Yes);
+      if (laterClick) {
+        QTest::qWait(QGuiApplication::styleHints()->mouseDoubleClickInterval() + 50);
+        QTest::mouseClick(window, Qt::LeftButton, {}, onNo);
+      } else {
+        QTest::keyClick(window, Qt::Key_Return);
+      }
+      answeredThen = !box.isVisible();
     });
     h.press("cmdExit");
     QVERIFY(answer.answered);
     QVERIFY(stayedOpen);
-    QVERIFY(h.runtime.quits.empty());
+    QVERIFY(yesKeptTheFocus);
+    QVERIFY(answeredThen);
+    QCOMPARE(h.runtime.quits, quits);
     QCOMPARE(h.runtime.boxes, 1);
   }
 
