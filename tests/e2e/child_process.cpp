@@ -41,8 +41,7 @@ std::vector<std::string> environment_without(const std::vector<std::string_view>
   return env;
 }
 
-ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::string> env,
-                           int inherit_fd) {
+ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::string> env) {
   // Everything the child touches after fork is prepared here.
   std::vector<char*> args;
   for (auto& a : argv) {
@@ -76,9 +75,6 @@ ChildProcess::ChildProcess(std::vector<std::string> argv, std::vector<std::strin
     dup2(null_fd, STDIN_FILENO);
     dup2(null_fd, STDOUT_FILENO);
     dup2(err_fd, STDERR_FILENO);
-    if (inherit_fd >= 0) {
-      fcntl(inherit_fd, F_SETFD, 0);
-    }
     execvpe(args[0], args.data(), envp.data());
     _exit(127);
   }

@@ -29,8 +29,7 @@ std::vector<std::string> environment_without(const std::vector<std::string_view>
 // goes to a temporary file that stderr_text() reads; its stdout is discarded.
 class ChildProcess {
  public:
-  // `inherit_fd`, when not -1, stays open across exec at the same number.
-  ChildProcess(std::vector<std::string> argv, std::vector<std::string> env, int inherit_fd = -1);
+  ChildProcess(std::vector<std::string> argv, std::vector<std::string> env);
   ~ChildProcess();
   ChildProcess(const ChildProcess&) = delete;
   ChildProcess& operator=(const ChildProcess&) = delete;

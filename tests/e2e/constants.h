@@ -8,10 +8,6 @@ namespace e2e {
 
 using namespace std::chrono_literals;
 
-// The private X server: big enough for the window and its dialogs.
-inline constexpr int kScreenWidth = 1280;
-inline constexpr int kScreenHeight = 1024;
-
 // The game window's client area and controls, in pixels from its top left corner.
 inline constexpr int kClientWidth = 759;
 inline constexpr int kClientHeight = 680;

@@ -1,3 +1,4 @@
+#include <cstdlib>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -7,39 +8,20 @@
 
 #include "environment.h"
 #include "memory_player.h"
-#include "test_display.h"
 
 namespace e2e {
 
 namespace {
 
 std::string g_vorrelin;
-std::unique_ptr<TestDisplay> g_display;
-
-class DisplayEnvironment : public testing::Environment {
- public:
-  void SetUp() override {
-    try {
-      g_display = std::make_unique<TestDisplay>();
-    } catch (const std::exception& e) {
-      FAIL() << e.what();
-    }
-  }
-  void TearDown() override { g_display.reset(); }
-};
+std::string g_display;
 
 // A game on the screenshot's display, dealt and ready for the player.
 struct DealtGame {
-  DealtGame() : x(display()), window(x, display(), g_vorrelin) {
+  DealtGame() : x(g_display), window(x, g_display, g_vorrelin) {
     window.click(kStartButton);
     window.wait_for_deal();
     player = std::make_unique<MemoryPlayer>(window);
-  }
-  static const std::string& display() {
-    if (!g_display) {
-      g_display = std::make_unique<TestDisplay>();
-    }
-    return g_display->name();
   }
 
   XClient x;
@@ -82,7 +64,7 @@ const std::string& vorrelin_path() {
   return g_vorrelin;
 }
 const std::string& display_name() {
-  return g_display->name();
+  return g_display;
 }
 
 VorrelinWindow& E2eTest::launch(const EnvironmentChange& change) {
@@ -115,7 +97,8 @@ int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);
   const char* usage =
       "usage: vorrelin_e2e [gtest options] [--screenshot FILE.png] "
-      "[--congratulation-screenshot FILE.png] VORRELIN\n";
+      "[--congratulation-screenshot FILE.png] VORRELIN\n"
+      "Runs on the X server named by DISPLAY; scripts/with-xvfb starts a private one.\n";
   std::string screenshot;
   std::string congratulation;
   for (int i = 1; i < argc; ++i) {
@@ -130,10 +113,12 @@ int main(int argc, char** argv) {
       return 2;
     }
   }
-  if (e2e::g_vorrelin.empty()) {
+  const char* display = std::getenv("DISPLAY");
+  if (e2e::g_vorrelin.empty() || display == nullptr || *display == '\0') {
     std::cerr << usage;
     return 2;
   }
+  e2e::g_display = display;
   try {
     if (!screenshot.empty()) {
       return e2e::save_screenshot(screenshot);
@@ -145,6 +130,5 @@ int main(int argc, char** argv) {
     std::cerr << e.what() << "\n";
     return 1;
   }
-  testing::AddGlobalTestEnvironment(new e2e::DisplayEnvironment);
   return RUN_ALL_TESTS();
 }
