@@ -7,9 +7,6 @@
 #include <algorithm>
 #include <bit>
 #include <stdexcept>
-#include <thread>
-
-#include "constants.h"
 
 namespace e2e {
 
@@ -57,18 +54,6 @@ int XClient::screen_width() const {
 
 int XClient::screen_height() const {
   return DisplayHeight(display_, DefaultScreen(display_));
-}
-
-bool XClient::wait_for_window_manager(std::chrono::milliseconds timeout) {
-  const Atom selection = XInternAtom(display_, "WM_S0", False);
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (XGetSelectionOwner(display_, selection) == None) {
-    if (std::chrono::steady_clock::now() >= deadline) {
-      return false;
-    }
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return true;
 }
 
 Image XClient::capture(const Rect& area) {

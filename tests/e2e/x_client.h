@@ -3,7 +3,6 @@
 #include <X11/Xlib.h>
 #include <sys/types.h>
 
-#include <chrono>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -31,7 +30,6 @@ class XClient {
 
   int screen_width() const;
   int screen_height() const;
-  bool wait_for_window_manager(std::chrono::milliseconds timeout);
 
   Image capture(const Rect& area);
   void click(int x, int y);
