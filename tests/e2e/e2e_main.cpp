@@ -67,6 +67,14 @@ const std::string& display_name() {
   return g_display;
 }
 
+void expect_yes_ends_with_zero(VorrelinWindow& w, KeySym yes) {
+  w.wait_for_dialog(kQuitTitle);
+  w.press(yes);
+  const auto status = w.process().wait_for_exit(kExitTimeout);
+  ASSERT_TRUE(status) << "still running after Yes";
+  EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+}
+
 VorrelinWindow& E2eTest::launch(const EnvironmentChange& change) {
   window_.reset();
   window_ = std::make_unique<VorrelinWindow>(x_, display_name(), vorrelin_path(), change);

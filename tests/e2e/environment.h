@@ -14,6 +14,10 @@ namespace e2e {
 const std::string& vorrelin_path();
 const std::string& display_name();
 
+// Answers the quit question, once it is up, with the key `yes` and expects the
+// program to end with status 0.
+void expect_yes_ends_with_zero(VorrelinWindow& w, KeySym yes);
+
 // Each test starts its own vorrelin processes; whatever it started is killed
 // at its end, and a failing test leaves a screenshot of the screen behind.
 class E2eTest : public testing::Test {

@@ -67,14 +67,6 @@ class EnvironmentTest : public E2eTest {
   fs::path dir_;
 };
 
-void expect_yes_ends_with_zero(VorrelinWindow& w, KeySym answer) {
-  w.wait_for_dialog(kQuitTitle);
-  w.press(answer);
-  const auto status = w.process().wait_for_exit(kExitTimeout);
-  ASSERT_TRUE(status) << "still running after Yes";
-  EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
-}
-
 // Without the design's faces the window still draws its text in another face,
 // or, with no font at all, in boxes, and the game plays and ends as usual.
 TEST_F(EnvironmentTest, PlaysWithoutTheDesignFontsOrAnyFont) {

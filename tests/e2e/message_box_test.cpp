@@ -101,10 +101,7 @@ TEST_F(MessageBoxTest, AnIgnoredClickLeavesYesTheDefault) {
       x_.click(no_x, no_y);
       ASSERT_LT(std::chrono::steady_clock::now() - opened, kDoubleClickInterval / 2)
           << "the early click came too late to tell";
-      w.press(XK_Return);
-      const auto status = w.process().wait_for_exit(kExitTimeout);
-      ASSERT_TRUE(status) << "Return after an ignored click on No did not answer Yes";
-      EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+      expect_yes_ends_with_zero(w, XK_Return);
     }
   }
 }

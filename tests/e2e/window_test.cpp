@@ -40,7 +40,10 @@ void expect_card_back(VorrelinWindow& w, const Image& back) {
   }
 }
 
-TEST_F(WindowTest, WindowOpensCentredWithoutTitleBar) {
+// Centred on a screen that holds the window. On a smaller one it stays on the
+// screen, its top left corner first, so that the title, the options and Start
+// can be seen: it has no title bar to drag it by.
+TEST_F(WindowTest, WindowOpensCentredOrOnASmallScreenWithoutTitleBar) {
   VorrelinWindow& w = launch();
   const WindowInfo& info = w.info();
   EXPECT_NE(lower(info.wm_class + " " + info.title).find("vorrelin"), std::string::npos)
@@ -49,8 +52,16 @@ TEST_F(WindowTest, WindowOpensCentredWithoutTitleBar) {
   const Rect& c = w.client();
   EXPECT_EQ(c.width, kClientWidth);
   EXPECT_EQ(c.height, kClientHeight);
-  EXPECT_NEAR(2 * c.x + c.width, x_.screen_width(), 4) << "not centred across the screen";
-  EXPECT_NEAR(2 * c.y + c.height, x_.screen_height(), 4) << "not centred down the screen";
+  auto expect_placed = [](int place, int size, int screen, const char* along) {
+    if (size <= screen) {
+      EXPECT_NEAR(2 * place + size, screen, 4) << "not centred " << along << " the screen";
+    } else {
+      EXPECT_EQ(place, 0) << "not at the edge " << along << " a screen too small for it";
+    }
+  };
+  const Rect& outer = info.geometry;
+  expect_placed(outer.x, outer.width, x_.screen_width(), "across");
+  expect_placed(outer.y, outer.height, x_.screen_height(), "down");
 
   // Whatever frames the window, the window manager's or its own, is a thin
   // border at most: no title bar above the client area.
@@ -59,10 +70,17 @@ TEST_F(WindowTest, WindowOpensCentredWithoutTitleBar) {
   EXPECT_LE(info.frame.height - c.height, 2);
   EXPECT_LE(info.frame.width - c.width, 2);
 
-  const Image client = w.capture_client();
-  EXPECT_EQ(client.at(kBackgroundX, kBackgroundY), kLightOrange);
-  EXPECT_EQ(client.at(kClientWidth - 1 - kBackgroundX, kClientHeight - 1 - kBackgroundY),
-            kLightOrange);
+  // The ground in the corners of the client area that are on the screen.
+  for (const auto& [x, y] : {std::pair{kBackgroundX, kBackgroundY},
+                             {kClientWidth - 1 - kBackgroundX, kClientHeight - 1 - kBackgroundY}}) {
+    if (c.y + y < x_.screen_height()) {
+      EXPECT_EQ(w.capture({x, y, 1, 1}).at(0, 0), kLightOrange) << "at " << x << "," << y;
+    }
+  }
+
+  // Alt+X reaches the quit question wherever the window lies.
+  w.press_alt(XK_x);
+  expect_yes_ends_with_zero(w, XK_Return);
 }
 
 // Blank cards until a deal; a deal, by the button or its access key, at start-up
@@ -111,11 +129,7 @@ TEST_F(WindowTest, QuitQuestionYesEndsTheProgram) {
     SCOPED_TRACE(c.name);
     VorrelinWindow& w = launch();
     c.ask(w);
-    w.wait_for_dialog(kQuitTitle);
-    w.press(c.answer);
-    const auto status = w.process().wait_for_exit(kExitTimeout);
-    ASSERT_TRUE(status) << "still running after Yes";
-    EXPECT_TRUE(status->exited && status->code == 0) << describe(*status);
+    expect_yes_ends_with_zero(w, c.answer);
   }
 }
 
