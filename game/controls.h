@@ -33,7 +33,6 @@ struct PictureBox {
 template <typename Control, int First, std::size_t Count>
 class ControlArray {
  public:
-  static constexpr int kFirst = First;
   static constexpr int kLast = First + static_cast<int>(Count) - 1;
 
   Control& operator()(int index) { return elements_[Slot(index)]; }
