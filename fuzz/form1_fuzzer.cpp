@@ -25,8 +25,6 @@
 namespace vorrelin {
 namespace {
 
-constexpr std::int32_t kOk = 1;
-constexpr std::int32_t kNo = 7;
 constexpr int kPairDistance = 16;
 constexpr int kPairsPerGame = 16;
 constexpr int kOptionCount = 5;
@@ -71,10 +69,10 @@ class FuzzRuntime : public Runtime {
   std::int32_t MsgBox(std::string_view prompt, std::int32_t buttons,
                       std::string_view title) override {
     boxes.push_back({std::string(prompt), buttons, std::string(title)});
-    if (buttons == vbOKOnly) {
+    if (buttons == msgbox::OkOnly) {
       if (onCongratulation)
         onCongratulation(boxes.back());
-      return kOk;
+      return msgbox::Ok;
     }
     return quitAnswer;
   }
@@ -93,7 +91,7 @@ class FuzzRuntime : public Runtime {
 
   std::vector<Box> boxes;
   std::function<void(const Box&)> onCongratulation;
-  std::int32_t quitAnswer = kNo;
+  std::int32_t quitAnswer = msgbox::No;
   int ends = 0;
   int reseeds = 0;
 
@@ -250,14 +248,14 @@ class Harness {
   }
 
   void Exit(bool yes) {
-    runtime_.quitAnswer = yes ? vbYes : kNo;
+    runtime_.quitAnswer = yes ? msgbox::Yes : msgbox::No;
     const std::size_t boxesBefore = runtime_.boxes.size();
     Guard([&] { form_.cmdExit_Click(); });
     if (runtime_.boxes.size() != boxesBefore + 1)
       Fail("Exit did not ask exactly once");
     const Box& box = runtime_.boxes.back();
     if (box.prompt != "Are you sure you want to quit?" || box.title != "Quit?" ||
-        box.buttons != vbYesNo + vbQuestion) {
+        box.buttons != msgbox::YesNo + msgbox::Question) {
       Fail("the quit question is wrong");
     }
     if (runtime_.ends != (yes ? 1 : 0))

@@ -24,8 +24,8 @@ void Form1::cmdStart_Click() {
 
 void Form1::cmdExit_Click() {
   const std::int32_t answer =
-      runtime_.MsgBox("Are you sure you want to quit?", vbYesNo + vbQuestion, "Quit?");
-  if (CInt(answer) == vbYes)
+      runtime_.MsgBox("Are you sure you want to quit?", msgbox::YesNo + msgbox::Question, "Quit?");
+  if (CInt(answer) == msgbox::Yes)
     runtime_.End();
 }
 
@@ -157,7 +157,7 @@ void Form1::Congratulate() {
   const std::string attempts = Text2.Text;
   const std::string prompt = std::string("Well Done!") + '\r' + '\n' + "You solved the Vorrelin" +
                              '\r' + '\n' + "in " + attempts + " attempts !!!";
-  runtime_.MsgBox(prompt, vbOKOnly, "Congratulations!!!");
+  runtime_.MsgBox(prompt, msgbox::OkOnly, "Congratulations!!!");
   StartGame();
 }
 

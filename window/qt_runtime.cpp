@@ -11,13 +11,6 @@
 namespace vorrelin {
 namespace {
 
-// The button-set value's fields and the codes of the pressed button.
-constexpr std::int32_t kButtonsField = 0x0F;
-constexpr std::int32_t kIconField = 0xF0;
-constexpr std::int32_t kNoIcon = 0;
-constexpr std::int32_t vbOK = 1;
-constexpr std::int32_t vbNo = 7;
-
 QString FromGame(std::string_view text) {
   QString result = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
   result.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -28,26 +21,24 @@ QString FromGame(std::string_view text) {
 
 std::int32_t QtRuntime::MsgBox(std::string_view prompt, std::int32_t buttons,
                                std::string_view title) {
-  const std::int32_t set = buttons & kButtonsField;
-  const std::int32_t icon = buttons & kIconField;
-  const bool yesNo = set == vbYesNo;
-  if ((set != vbOKOnly && !yesNo) || (icon != kNoIcon && icon != vbQuestion) ||
-      (buttons & ~(kButtonsField | kIconField)) != 0) {
+  // OK alone or Yes and No, each with or without the question icon: no other bit may be set.
+  if ((buttons & ~(msgbox::YesNo | msgbox::Question)) != 0)
     throw RuntimeError("Invalid message box style");
-  }
+  const bool yesNo = (buttons & msgbox::YesNo) != 0;
+  const bool question = (buttons & msgbox::Question) != 0;
 
   if (window_ != nullptr)
     window_->Mirror(GameWindow::Repaint::Now);
 
-  GameMessageBox box(icon == vbQuestion ? QMessageBox::Question : QMessageBox::NoIcon,
-                     FromGame(title), FromGame(prompt),
-                     yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok, window_);
+  GameMessageBox box(question ? QMessageBox::Question : QMessageBox::NoIcon, FromGame(title),
+                     FromGame(prompt), yesNo ? QMessageBox::Yes | QMessageBox::No : QMessageBox::Ok,
+                     window_);
   box.setDefaultButton(yesNo ? QMessageBox::Yes : QMessageBox::Ok);
   box.exec();
 
   if (!yesNo)
-    return vbOK;
-  return box.clickedButton() == box.button(QMessageBox::Yes) ? vbYes : vbNo;
+    return msgbox::Ok;
+  return box.clickedButton() == box.button(QMessageBox::Yes) ? msgbox::Yes : msgbox::No;
 }
 
 void QtRuntime::End() {

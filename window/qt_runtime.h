@@ -19,8 +19,9 @@ class GameWindow;
 // the test program running where the game would end.
 class QtRuntime : public Runtime {
  public:
-  // buttons: 0 (OK alone, no icon) or 36 (Yes and No, question icon); anything
-  // else throws RuntimeError. Returns 1 for OK, 6 for Yes, 7 for No.
+  // buttons: msgbox::OkOnly or msgbox::YesNo, either one plus msgbox::Question
+  // or not (0, 4, 32 or 36); anything else throws RuntimeError. Returns
+  // msgbox::Ok from OK alone, else msgbox::Yes or msgbox::No.
   std::int32_t MsgBox(std::string_view prompt, std::int32_t buttons,
                       std::string_view title) override;
   void End() override;

@@ -12,7 +12,9 @@ namespace vorrelin::testing {
 // answer OK at once and the program end does nothing.
 class ClockRuntime : public Runtime {
  public:
-  std::int32_t MsgBox(std::string_view, std::int32_t, std::string_view) override { return 1; }
+  std::int32_t MsgBox(std::string_view, std::int32_t, std::string_view) override {
+    return msgbox::Ok;
+  }
   void End() override {}
   void Randomize() override { random_.Randomize(); }
   float Rnd() override { return random_.Rnd(); }

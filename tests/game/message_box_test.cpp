@@ -16,9 +16,6 @@ using testing::kOtherDeal;
 using testing::Snapshot;
 using testing::Table;
 
-constexpr std::int32_t kQuitButtons = 36;
-constexpr std::int32_t kOkOnly = 0;
-
 // Finds pairs 1..16 in order; `misses` attempts fail before the first ones.
 // The last click is the one on value 32.
 void PlayToTheEnd(Table& t, int misses) {
@@ -48,7 +45,7 @@ TEST(Congratulation, CountsEveryAttemptInAnOkOnlyBox) {
     ASSERT_EQ(t.runtime.boxes.size(), 1u);
     EXPECT_EQ(t.runtime.boxes[0].prompt, c.prompt);
     EXPECT_EQ(t.runtime.boxes[0].title, "Congratulations!!!");
-    EXPECT_EQ(t.runtime.boxes[0].buttons, kOkOnly);
+    EXPECT_EQ(t.runtime.boxes[0].buttons, msgbox::OkOnly);
   }
 }
 
@@ -134,14 +131,14 @@ TEST_P(QuitQuestion, EndsOnlyOnYesAndOtherwiseChangesNothing) {
   ASSERT_EQ(t.runtime.boxes.size(), 1u);
   EXPECT_EQ(t.runtime.boxes[0].prompt, "Are you sure you want to quit?");
   EXPECT_EQ(t.runtime.boxes[0].title, "Quit?");
-  EXPECT_EQ(t.runtime.boxes[0].buttons, kQuitButtons);
-  EXPECT_EQ(t.runtime.ends, answer == 6 ? 1 : 0);
+  EXPECT_EQ(t.runtime.boxes[0].buttons, msgbox::YesNo + msgbox::Question);
+  EXPECT_EQ(t.runtime.ends, answer == msgbox::Yes ? 1 : 0);
   EXPECT_EQ(Difference(before, Snapshot(t.form)), "");
   EXPECT_EQ(t.runtime.draws, draws);
 }
 
 // Yes, No, OK, Cancel, and a code no button has.
-const std::int32_t kAnswers[] = {6, 7, 1, 2, 0};
+const std::int32_t kAnswers[] = {msgbox::Yes, msgbox::No, msgbox::Ok, 2, 0};
 
 INSTANTIATE_TEST_SUITE_P(StatesAndAnswers, QuitQuestion,
                          ::testing::Combine(::testing::ValuesIn(kQuitStates),
@@ -157,7 +154,7 @@ TEST(QuitQuestion, NoKeepsANonMatchingPairUpUntilTheNextClick) {
   t.Start();
   t.Click(At(1));
   t.Click(At(18));
-  t.runtime.answers.push_back(7);
+  t.runtime.answers.push_back(msgbox::No);
   t.form.cmdExit_Click();
   EXPECT_TRUE(t.CardsAre({At(1), At(18)}, {}));
   t.Click(At(5));

@@ -224,13 +224,14 @@ TEST(ModelCheck, RandomGamesKeepTheInvariants) {
         ASSERT_TRUE(m.NewGame(t)) << "game " << game;
       } else if (roll < 10) {
         what = "quit";
-        detail = below(4) == 0 ? vbYes : std::array{7, 1, 2}[below(3)];
+        detail =
+            below(4) == 0 ? msgbox::Yes : std::array<int, 3>{msgbox::No, msgbox::Ok, 2}[below(3)];
         const Snapshot before(t.form);
         t.runtime.answers.push_back(detail);
         t.form.cmdExit_Click();
         ASSERT_EQ(Difference(before, Snapshot(t.form)), "") << "game " << game;
-        ASSERT_EQ(t.runtime.ends, detail == vbYes ? 1 : 0) << "game " << game;
-        if (detail == vbYes) {
+        ASSERT_EQ(t.runtime.ends, detail == msgbox::Yes ? 1 : 0) << "game " << game;
+        if (detail == msgbox::Yes) {
           break;
         }
       } else if (roll < 100 && m.optionsEnabled) {
@@ -274,7 +275,7 @@ TEST(ModelCheck, RandomGamesKeepTheInvariants) {
               m.up.push_back(p);
               expectedPrompt = "Well Done!\r\nYou solved the Vorrelin\r\nin " +
                                std::to_string(m.attempts) + " attempts !!!";
-              t.runtime.answers.push_back(std::array{1, 2, 0}[below(3)]);
+              t.runtime.answers.push_back(std::array<int, 3>{msgbox::Ok, 2, 0}[below(3)]);
             } else {
               m.found[first] = m.found[p] = true;
               m.up.clear();

@@ -28,7 +28,7 @@ class ScriptedRuntime : public Runtime {
     if (onMsgBox)
       onMsgBox(boxes.back());
     if (answers.empty())
-      return 1;  // OK
+      return msgbox::Ok;
     const std::int32_t answer = answers.front();
     answers.pop_front();
     return answer;

@@ -16,17 +16,15 @@
 namespace vorrelin {
 namespace {
 
-constexpr std::int32_t kOk = 1;
-constexpr std::int32_t kNo = 7;
 constexpr int kPairs = 16;
 
 class MemcheckRuntime : public Runtime {
  public:
   std::int32_t MsgBox(std::string_view prompt, std::int32_t buttons, std::string_view) override {
-    if (buttons == vbOKOnly) {
+    if (buttons == msgbox::OkOnly) {
       lastPrompt = std::string(prompt);
       ++congratulations;
-      return kOk;
+      return msgbox::Ok;
     }
     return quitAnswer;
   }
@@ -34,7 +32,7 @@ class MemcheckRuntime : public Runtime {
   void Randomize() override { random_.Randomize(); }
   float Rnd() override { return random_.Rnd(); }
 
-  std::int32_t quitAnswer = kNo;
+  std::int32_t quitAnswer = msgbox::No;
   std::string lastPrompt;
   int congratulations = 0;
   bool ended = false;
@@ -87,7 +85,7 @@ int Play() {
                "wrong congratulation");
   ok &= Expect(form.Text2.Text == "0" && form.PlayEnabled == kTrue, "no new game after the win");
   form.cmdStart_Click();
-  runtime.quitAnswer = vbYes;
+  runtime.quitAnswer = msgbox::Yes;
   form.cmdExit_Click();
   ok &= Expect(runtime.ended, "Yes did not end the program");
   return ok ? 0 : 1;
