@@ -1,8 +1,8 @@
 #pragma once
 
-// A Form1 on a scripted runtime with a chosen deal, and the expectations the
-// tests share: the face of each value by range, and a snapshot of
-// everything the game shows or keeps.
+// A Form1 on a scripted runtime with a chosen deal, and a snapshot of
+// everything the game shows or keeps. The face of each value by range is in
+// game_model.h, shared with the fuzzer.
 
 #include <gtest/gtest.h>
 
@@ -16,6 +16,7 @@
 
 #include "face.h"
 #include "form1.h"
+#include "game_model.h"
 #include "picture.h"
 #include "scripted_runtime.h"
 
@@ -54,19 +55,6 @@ constexpr int At(int value) {
   return PositionIn(kDeal, value);
 }
 
-// Which face a card shows, by value range and options: the strip, and the
-// cell as value + offset.
-struct FaceRow {
-  int first;
-  int last;
-  HalfOption half;
-  CaseOption form;
-  Strip strip;
-  int offset;
-
-  Cell FaceOf(int value) const { return Cell{strip, static_cast<std::int16_t>(value + offset)}; }
-};
-
 inline const char* HalfName(HalfOption half) {
   return half == HalfOption::FirstHalf ? "FirstHalf" : "SecondHalf";
 }
@@ -76,43 +64,10 @@ inline const char* CaseName(CaseOption form) {
   return kNames[static_cast<int>(form)];
 }
 
-inline constexpr FaceRow kFaceRows[] = {
-    {1, 16, HalfOption::FirstHalf, CaseOption::Capital, Strip::Letters, -1},
-    {1, 16, HalfOption::FirstHalf, CaseOption::LowerCase, Strip::LowerCase, -1},
-    {1, 16, HalfOption::FirstHalf, CaseOption::CapitalLower, Strip::Letters, -1},
-    {1, 16, HalfOption::SecondHalf, CaseOption::Capital, Strip::Letters, 15},
-    {1, 16, HalfOption::SecondHalf, CaseOption::LowerCase, Strip::LowerCase, 15},
-    {1, 16, HalfOption::SecondHalf, CaseOption::CapitalLower, Strip::Letters, 15},
-    {17, 32, HalfOption::FirstHalf, CaseOption::Capital, Strip::Letters, -17},
-    {17, 32, HalfOption::FirstHalf, CaseOption::LowerCase, Strip::LowerCase, -17},
-    {17, 32, HalfOption::FirstHalf, CaseOption::CapitalLower, Strip::LowerCase, -17},
-    {17, 32, HalfOption::SecondHalf, CaseOption::Capital, Strip::Letters, -1},
-    {17, 32, HalfOption::SecondHalf, CaseOption::LowerCase, Strip::LowerCase, -1},
-    {17, 32, HalfOption::SecondHalf, CaseOption::CapitalLower, Strip::LowerCase, -1},
-};
-
 inline void PrintTo(const FaceRow& row, std::ostream* os) {
   *os << row.first << ".." << row.last << ' ' << HalfName(row.half) << ' ' << CaseName(row.form)
       << " -> " << (row.strip == Strip::Letters ? "Letters" : "LowerCase") << " v" << std::showpos
       << row.offset << std::noshowpos;
-}
-
-// The face of value 1..32 under the given options, looked up in kFaceRows.
-inline Cell ExpectedFace(int value, bool secondHalf, CaseOption form) {
-  const HalfOption half = secondHalf ? HalfOption::SecondHalf : HalfOption::FirstHalf;
-  for (const FaceRow& row : kFaceRows) {
-    if (row.first <= value && value <= row.last && row.half == half && row.form == form) {
-      return row.FaceOf(value);
-    }
-  }
-  ADD_FAILURE() << "no face row for value " << value;
-  return Cell{Strip::Letters, -1};
-}
-
-inline constexpr Cell kBack{Strip::Letters, kCardBackCell};
-
-inline std::array<const OptionButton*, 5> OptionButtons(const Form1& f) {
-  return {&f.optFirstHalf, &f.optSecondHalf, &f.optCapital, &f.optLowerCase, &f.optCapitalLower};
 }
 
 class Table {
@@ -163,7 +118,9 @@ class Table {
       caseOption = CaseOption::LowerCase;
     if (form.optCapitalLower.Value)
       caseOption = CaseOption::CapitalLower;
-    return ExpectedFace(value, form.optSecondHalf.Value, caseOption);
+    return ExpectedFace(value,
+                        form.optSecondHalf.Value ? HalfOption::SecondHalf : HalfOption::FirstHalf,
+                        caseOption);
   }
 
   // Every card: a face and disabled when found, a face and enabled when up,

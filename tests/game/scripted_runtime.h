@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -12,8 +13,9 @@
 namespace vorrelin::testing {
 
 // A runtime with chosen answers: message boxes answer from a queue (OK when
-// it is empty), random values come from a queue (then from source when set,
-// else from a fallback sequence), and every call is recorded.
+// it is empty), random values come from a queue, then from source while it
+// gives one, then from a fallback sequence; every call is recorded. It uses
+// no test framework, so the fuzzer plays on it too.
 class ScriptedRuntime : public Runtime {
  public:
   struct Box {
@@ -45,8 +47,10 @@ class ScriptedRuntime : public Runtime {
       randoms.pop_front();
       return r;
     }
-    if (source)
-      return source();
+    if (source) {
+      if (const std::optional<float> r = source())
+        return *r;
+    }
     // Fallback: a fixed, full-period walk over the 32 intervals.
     fallback_ = (fallback_ * 5 + 3) % 32;
     return static_cast<float>(fallback_) / 32.0f;
@@ -63,7 +67,7 @@ class ScriptedRuntime : public Runtime {
   std::deque<float> randoms;
   std::vector<Box> boxes;
   std::function<void(const Box&)> onMsgBox;
-  std::function<float()> source;
+  std::function<std::optional<float>()> source;
   int ends = 0;
   int reseeds = 0;
   int draws = 0;
