@@ -78,8 +78,9 @@ inline constexpr FontSpec kExitFont{"Liberation Sans", QFont::SansSerif, 27};
 
 inline constexpr const char* kLettersStrip = ":/strips/letters.png";
 inline constexpr const char* kLowerCaseStrip = ":/strips/lower_case.png";
-// The window's own icon; the larger sizes are installed for the desktop only, as
-// decoding them would slow the start.
+// The icon sizes the window decodes at start, of those assets/CMakeLists.txt
+// lists; the larger ones are for the desktop only, as decoding them would slow
+// the start.
 inline constexpr int kWindowIconSizes[] = {16, 32, 48, 64};
 inline constexpr const char* kIconPathPattern = ":/icons/vorrelin-%1.png";
 

@@ -70,8 +70,9 @@ inline constexpr std::array kPhotoCells = {37, 38, 39};
 inline constexpr int kPhotoWidth = kCellWidth;
 inline constexpr int kPhotoHeight = kStripHeight - kLastTileRowY;  // 99
 
-// The icon: a plain window seen at an angle, drawn at each of these sizes.
-inline constexpr std::array kIconSizes = {16, 32, 48, 64, 128, 256};
+// The icon: a plain window seen at an angle, drawn at each size of
+// assets/CMakeLists.txt.
+inline constexpr std::array kIconSizes = {VORRELIN_ICON_SIZES};
 // The window's corners as fractions of the icon, clockwise from the top left:
 // its right side turns away from the viewer, so that edge is shorter.
 inline constexpr std::array kIconWindowCorners = {QPointF(0.05, 0.08), QPointF(0.95, 0.25),
