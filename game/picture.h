@@ -17,6 +17,20 @@ inline constexpr int kStripHeight = kStripRows * kCellHeight;   // 540
 inline constexpr int kStripCells = kStripColumns * kStripRows;  // 40
 inline constexpr std::int16_t kCardBackCell = 39;               // in pclpLetters
 
+// A rectangle of a strip in pixels, from its top-left corner.
+struct StripRect {
+  int x;
+  int y;
+  int width;
+  int height;
+};
+
+// Where cell n lies in its strip, the cells numbered row by row; n is not checked.
+constexpr StripRect CellPlace(int n) {
+  return {(n % kStripColumns) * kCellWidth, (n / kStripColumns) * kCellHeight, kCellWidth,
+          kCellHeight};
+}
+
 enum class Strip : std::uint8_t { Letters, LowerCase };
 
 // One cell of one strip.

@@ -42,8 +42,8 @@ QRect PictureClip::CellRect(int n) const {
   if (n < 0 || n >= kStripCells) {
     throw RuntimeError("Invalid picture strip cell " + std::to_string(n));
   }
-  return {(n % kStripColumns) * kCellWidth, (n / kStripColumns) * kCellHeight, kCellWidth,
-          kCellHeight};
+  const StripRect cell = CellPlace(n);
+  return {cell.x, cell.y, cell.width, cell.height};
 }
 
 QPixmap PictureClip::GraphicCell(int n) const {

@@ -49,14 +49,11 @@ QImage NewImage(QImage::Format format) {
   return image;
 }
 
+// A tile spans its cell's columns, from its own top.
 QPoint TileTopLeft(int cell) {
   const int row = cell / kStripColumns;
   const int top = row < kFullTileRows ? row * kTileHeight : kLastTileRowY;
-  return {(cell % kStripColumns) * kTileWidth, top};
-}
-
-QPoint CellTopLeft(int cell) {
-  return {(cell % kStripColumns) * kCellWidth, (cell / kStripColumns) * kCellHeight};
+  return {CellPlace(cell).x, top};
 }
 
 QImage PaintTiles(QRgb border, QRgb centre) {
@@ -93,11 +90,11 @@ void PaintGlyphs(QPainter& painter, const std::vector<QPainterPath>& glyphs, QRg
 
 // A short stroke leaning right; with its shadow it fills the stroke box.
 void PaintStroke(QPainter& painter, QRgb colour, QRgb shadow) {
-  const QPointF cell = CellTopLeft(kStrokeCell);
-  const double left = cell.x() + kStrokeLeft;
-  const double top = cell.y() + kStrokeTop;
-  const double right = cell.x() + kStrokeRight + 1 - kShadowOffset;
-  const double bottom = cell.y() + kStrokeBottom + 1 - kShadowOffset;
+  const StripRect cell = CellPlace(kStrokeCell);
+  const double left = cell.x + kStrokeLeft;
+  const double top = cell.y + kStrokeTop;
+  const double right = cell.x + kStrokeRight + 1 - kShadowOffset;
+  const double bottom = cell.y + kStrokeBottom + 1 - kShadowOffset;
   constexpr double kThickness = 5;
   QPainterPath stroke;
   stroke.addPolygon(QPolygonF(
