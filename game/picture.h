@@ -54,7 +54,6 @@ class PictureStrip {
       throw RuntimeError("Invalid picture strip cell");
     return Cell{strip_, n};
   }
-  constexpr Strip strip() const { return strip_; }
 
  private:
   Strip strip_;
