@@ -69,6 +69,15 @@ struct FontSpec {
   int pixelSize;
 };
 
+// The font of a spec, built the same way wherever the game's text is drawn.
+inline QFont MakeFont(const FontSpec& spec) {
+  QFont font(QString::fromLatin1(spec.family));
+  font.setStyleHint(spec.hint);
+  font.setPixelSize(spec.pixelSize);
+  font.setWeight(QFont::Bold);
+  return font;
+}
+
 inline constexpr FontSpec kTitleFont{"Liberation Serif", QFont::Serif, 37};
 inline constexpr FontSpec kOptionFont{"Liberation Sans", QFont::SansSerif, 16};
 inline constexpr FontSpec kLabelFont{"Liberation Sans", QFont::SansSerif, 18};

@@ -27,13 +27,7 @@
 namespace vorrelin {
 namespace {
 
-QFont MakeFont(const design::FontSpec& spec) {
-  QFont font(QString::fromLatin1(spec.family));
-  font.setStyleHint(spec.hint);
-  font.setPixelSize(spec.pixelSize);
-  font.setWeight(QFont::Bold);
-  return font;
-}
+using design::MakeFont;
 
 // A ground keeps its colour whether the control is enabled or not.
 void SetGround(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
