@@ -1,7 +1,8 @@
-// Start-up time and peak memory of the game against two Qt windows of the
-// same size: one that shows a line of text in the game's title font (the
-// baseline of the targets) and an empty one (for reference). All three are
-// measured from outside the programs in the same way:
+// Start-up time and peak memory of the game against three Qt windows of the
+// same size: one that shows the texts of the game's first frame in its six
+// fonts (the baseline of the targets), one that shows only its title and an
+// empty one (both for reference). All four are measured from outside the
+// programs in the same way:
 //
 // - start-up: from just before the process is spawned until the X server
 //   shows its first complete frame: a viewable window whose _NET_WM_PID is
@@ -21,8 +22,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <fstream>
-#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,7 +36,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <xcb/xcb.h>
+#include "design.h"
+#include "x_client.h"
 
 extern char** environ;
 
@@ -43,9 +45,9 @@ namespace vorrelin::bench {
 namespace {
 
 using Clock = std::chrono::steady_clock;
+using e2e::Rect;
+using e2e::Rgb;
 
-constexpr int kWindowWidth = 759;
-constexpr int kWindowHeight = 680;
 constexpr double kTimeRatioTarget = 1.15;
 constexpr double kMemoryExtraTargetMib = 4.0;
 constexpr int kDefaultRuns = 15;
@@ -53,14 +55,17 @@ constexpr int kDefaultSettleMs = 300;
 constexpr auto kPollInterval = std::chrono::microseconds(500);
 constexpr auto kStartTimeout = std::chrono::seconds(30);
 constexpr auto kExitTimeout = std::chrono::seconds(5);
-constexpr int kTreeDepth = 3;  // root, window manager frame, client
-constexpr int kMaxFrame = 8;   // the frame both sides of the client area together, pixels
+constexpr int kMaxFrame = 8;  // the frame both sides of the client area together, pixels
 constexpr double kKibPerMib = 1024.0;
 
-struct Rgb {
-  std::uint8_t r, g, b;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
-};
+Rgb ToRgb(const QColor& colour) {
+  return {static_cast<std::uint8_t>(colour.red()), static_cast<std::uint8_t>(colour.green()),
+          static_cast<std::uint8_t>(colour.blue())};
+}
+
+Rect ToRect(const QRect& place) {
+  return {place.x(), place.y(), place.width(), place.height()};
+}
 
 // A point of the client area, from its top left corner, and its colour in
 // the first complete frame.
@@ -69,11 +74,11 @@ struct Probe {
   Rgb colour;
 };
 
-// Where a window's text lies, in client coordinates, and its colour. Probes
-// keep clear of text (its anti-aliased edges vary with the font), so the
-// first frame must instead show this colour somewhere in the rectangle.
+// Where a text lies, in client coordinates, and its colour. Probes keep clear
+// of text (its anti-aliased edges vary with the font), so the first frame
+// must instead show this colour somewhere in the rectangle.
 struct Ink {
-  int x, y, width, height;
+  Rect place;
   Rgb colour;
 };
 
@@ -85,164 +90,10 @@ struct Sample {
 
 struct Subject {
   std::string name;
-  std::string path;
+  std::vector<std::string> command;  // the program and its arguments
   std::vector<Probe> probes;
-  std::optional<Ink> ink{};
+  std::vector<Ink> inks{};
   std::vector<Sample> samples{};
-};
-
-// xcb replies are malloc'ed and freed by the caller.
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
-
-class Display {
- public:
-  Display() {
-    int screenNumber = 0;
-    connection_ = xcb_connect(nullptr, &screenNumber);
-    if (xcb_connection_has_error(connection_)) {
-      std::fprintf(stderr, "startup_bench: cannot open the X display \"%s\"\n",
-                   std::getenv("DISPLAY") ? std::getenv("DISPLAY") : "");
-      std::exit(EXIT_FAILURE);
-    }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(connection_));
-    for (int i = 0; i < screenNumber; ++i)
-      xcb_screen_next(&it);
-    root_ = it.data->root;
-    ReadMasks(it.data);
-    pidAtom_ = Atom("_NET_WM_PID");
-  }
-  ~Display() { xcb_disconnect(connection_); }
-  Display(const Display&) = delete;
-  Display& operator=(const Display&) = delete;
-
-  // The viewable window of the client size whose _NET_WM_PID is pid, as the
-  // top left corner of its client area in root coordinates.
-  std::optional<std::pair<int, int>> FindWindow(pid_t pid) { return Search(root_, pid, 0); }
-
-  std::optional<Rgb> PixelAt(int x, int y) {
-    std::vector<Rgb> pixels = Pixels(x, y, 1, 1);
-    if (pixels.empty())
-      return std::nullopt;
-    return pixels.front();
-  }
-
-  // The pixels of a rectangle of the root window, row by row; none if it
-  // cannot be read. Expects 32 bits a pixel, as a 24-bit deep screen has.
-  std::vector<Rgb> Pixels(int x, int y, int width, int height) {
-    xcb_get_image_cookie_t cookie =
-        xcb_get_image(connection_, XCB_IMAGE_FORMAT_Z_PIXMAP, root_, static_cast<std::int16_t>(x),
-                      static_cast<std::int16_t>(y), static_cast<std::uint16_t>(width),
-                      static_cast<std::uint16_t>(height), ~0u);
-    Reply<xcb_get_image_reply_t> reply(xcb_get_image_reply(connection_, cookie, nullptr));
-    const std::size_t count = static_cast<std::size_t>(width) * static_cast<std::size_t>(height);
-    if (!reply || static_cast<std::size_t>(xcb_get_image_data_length(reply.get())) < count * 4)
-      return {};
-    const std::uint8_t* data = xcb_get_image_data(reply.get());
-    std::vector<Rgb> pixels;
-    pixels.reserve(count);
-    for (std::size_t i = 0; i < count; ++i, data += 4) {
-      std::uint32_t pixel = 0;
-      if (lsbFirst_) {
-        pixel = data[0] | data[1] << 8 | data[2] << 16 | std::uint32_t{data[3]} << 24;
-      } else {
-        pixel = std::uint32_t{data[0]} << 24 | data[1] << 16 | data[2] << 8 | data[3];
-      }
-      pixels.push_back(
-          {Channel(pixel, redMask_), Channel(pixel, greenMask_), Channel(pixel, blueMask_)});
-    }
-    return pixels;
-  }
-
- private:
-  void ReadMasks(const xcb_screen_t* screen) {
-    lsbFirst_ = xcb_get_setup(connection_)->image_byte_order == XCB_IMAGE_ORDER_LSB_FIRST;
-    for (auto depth = xcb_screen_allowed_depths_iterator(screen); depth.rem;
-         xcb_depth_next(&depth)) {
-      for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem;
-           xcb_visualtype_next(&visual)) {
-        if (visual.data->visual_id == screen->root_visual) {
-          redMask_ = visual.data->red_mask;
-          greenMask_ = visual.data->green_mask;
-          blueMask_ = visual.data->blue_mask;
-        }
-      }
-    }
-  }
-
-  static std::uint8_t Channel(std::uint32_t pixel, std::uint32_t mask) {
-    if (mask == 0)
-      return 0;
-    return static_cast<std::uint8_t>((pixel & mask) >> __builtin_ctz(mask));
-  }
-
-  xcb_atom_t Atom(const char* name) {
-    auto cookie =
-        xcb_intern_atom(connection_, 0, static_cast<std::uint16_t>(std::strlen(name)), name);
-    Reply<xcb_intern_atom_reply_t> reply(xcb_intern_atom_reply(connection_, cookie, nullptr));
-    return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  }
-
-  std::optional<std::pair<int, int>> Search(xcb_window_t window, pid_t pid, int depth) {
-    Reply<xcb_query_tree_reply_t> tree(
-        xcb_query_tree_reply(connection_, xcb_query_tree(connection_, window), nullptr));
-    if (!tree)
-      return std::nullopt;
-    const xcb_window_t* children = xcb_query_tree_children(tree.get());
-    const int count = xcb_query_tree_children_length(tree.get());
-    for (int i = 0; i < count; ++i) {
-      if (auto found = Match(children[i], pid))
-        return found;
-      if (depth + 1 < kTreeDepth) {
-        if (auto found = Search(children[i], pid, depth + 1))
-          return found;
-      }
-    }
-    return std::nullopt;
-  }
-
-  std::optional<std::pair<int, int>> Match(xcb_window_t window, pid_t pid) {
-    auto property = xcb_get_property(connection_, 0, window, pidAtom_, XCB_ATOM_CARDINAL, 0, 1);
-    auto attributes = xcb_get_window_attributes(connection_, window);
-    auto geometry = xcb_get_geometry(connection_, window);
-    Reply<xcb_get_property_reply_t> pidReply(
-        xcb_get_property_reply(connection_, property, nullptr));
-    Reply<xcb_get_window_attributes_reply_t> attributesReply(
-        xcb_get_window_attributes_reply(connection_, attributes, nullptr));
-    Reply<xcb_get_geometry_reply_t> geometryReply(
-        xcb_get_geometry_reply(connection_, geometry, nullptr));
-    if (!pidReply || !attributesReply || !geometryReply)
-      return std::nullopt;
-    if (xcb_get_property_value_length(pidReply.get()) != 4)
-      return std::nullopt;
-    std::uint32_t windowPid = 0;
-    std::memcpy(&windowPid, xcb_get_property_value(pidReply.get()), sizeof windowPid);
-    if (windowPid != static_cast<std::uint32_t>(pid))
-      return std::nullopt;
-    if (attributesReply->map_state != XCB_MAP_STATE_VIEWABLE)
-      return std::nullopt;
-    // The window may draw a frame around its client area, the same width on every side.
-    const int frameX = geometryReply->width - kWindowWidth;
-    const int frameY = geometryReply->height - kWindowHeight;
-    if (frameX < 0 || frameY < 0 || frameX > kMaxFrame || frameY > kMaxFrame)
-      return std::nullopt;
-    Reply<xcb_translate_coordinates_reply_t> origin(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, window, root_, 0, 0), nullptr));
-    if (!origin)
-      return std::nullopt;
-    return std::pair{origin->dst_x + frameX / 2, origin->dst_y + frameY / 2};
-  }
-
-  xcb_connection_t* connection_ = nullptr;
-  xcb_window_t root_ = 0;
-  xcb_atom_t pidAtom_ = XCB_ATOM_NONE;
-  bool lsbFirst_ = true;
-  std::uint32_t redMask_ = 0;
-  std::uint32_t greenMask_ = 0;
-  std::uint32_t blueMask_ = 0;
 };
 
 [[noreturn]] void Die(const std::string& message) {
@@ -295,71 +146,93 @@ double Stop(pid_t pid) {
   return ms(usage.ru_utime) + ms(usage.ru_stime);
 }
 
-bool ShowsFirstFrame(Display& display, const Subject& subject, std::pair<int, int> origin) {
-  return std::all_of(subject.probes.begin(), subject.probes.end(), [&](const Probe& p) {
-    const std::optional<Rgb> pixel = display.PixelAt(origin.first + p.x, origin.second + p.y);
-    return pixel && *pixel == p.colour;
+// The client area of pid's viewable window of the game window's size. The
+// window may draw a frame around it, the same width on every side.
+std::optional<Rect> FindClientArea(e2e::XClient& x, pid_t pid) {
+  const int width = design::kClientSize.width();
+  const int height = design::kClientSize.height();
+  for (const e2e::WindowInfo& window : x.windows_of(pid)) {
+    const int frameX = window.geometry.width - width;
+    const int frameY = window.geometry.height - height;
+    if (frameX >= 0 && frameY >= 0 && frameX <= kMaxFrame && frameY <= kMaxFrame)
+      return Rect{window.geometry.x + frameX / 2, window.geometry.y + frameY / 2, width, height};
+  }
+  return std::nullopt;
+}
+
+Rgb PixelAt(e2e::XClient& x, const Rect& client, int px, int py) {
+  return x.capture({client.x + px, client.y + py, 1, 1}).at(0, 0);
+}
+
+bool ShowsFirstFrame(e2e::XClient& x, const Subject& subject, const Rect& client) {
+  return std::all_of(subject.probes.begin(), subject.probes.end(),
+                     [&](const Probe& p) { return PixelAt(x, client, p.x, p.y) == p.colour; });
+}
+
+// Whether the frame the probes matched shows the texts too. Read once, right
+// after they matched and outside the timed span; a window that paints its
+// text in a later frame than its probes stops the benchmark.
+bool ShowsInk(e2e::XClient& x, const Subject& subject, const Rect& client) {
+  return std::all_of(subject.inks.begin(), subject.inks.end(), [&](const Ink& ink) {
+    const e2e::Image pixels = x.capture(ink.place.moved(client.x, client.y));
+    for (int py = 0; py < pixels.height(); ++py) {
+      for (int px = 0; px < pixels.width(); ++px) {
+        if (pixels.at(px, py) == ink.colour)
+          return true;
+      }
+    }
+    return false;
   });
 }
 
-// Whether the frame the probes matched shows the text too. Read once, right
-// after they matched and outside the timed span; a window that paints its
-// text in a later frame than its probes stops the benchmark.
-bool ShowsInk(Display& display, const Subject& subject, std::pair<int, int> origin) {
-  if (!subject.ink)
-    return true;
-  const Ink& ink = *subject.ink;
-  const std::vector<Rgb> pixels =
-      display.Pixels(origin.first + ink.x, origin.second + ink.y, ink.width, ink.height);
-  return std::find(pixels.begin(), pixels.end(), ink.colour) != pixels.end();
-}
-
-std::string DescribeProbes(Display& display, const Subject& subject,
-                           std::optional<std::pair<int, int>> origin) {
-  if (!origin)
+std::string DescribeProbes(e2e::XClient& x, const Subject& subject,
+                           const std::optional<Rect>& client) {
+  if (!client)
     return " no viewable window of its size";
   std::string seen;
   for (const Probe& p : subject.probes) {
-    const std::optional<Rgb> pixel = display.PixelAt(origin->first + p.x, origin->second + p.y);
-    seen += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") shows ";
-    seen += pixel ? std::to_string(pixel->r) + "," + std::to_string(pixel->g) + "," +
-                        std::to_string(pixel->b)
-                  : "nothing";
+    const Rgb pixel = PixelAt(x, *client, p.x, p.y);
+    seen += " (" + std::to_string(p.x) + "," + std::to_string(p.y) + ") shows " +
+            std::to_string(pixel.r) + "," + std::to_string(pixel.g) + "," + std::to_string(pixel.b);
   }
   return seen;
 }
 
-Sample RunOnce(Display& display, const Subject& subject, std::chrono::milliseconds settle) {
+Sample RunOnce(e2e::XClient& x, const Subject& subject, std::chrono::milliseconds settle) {
   std::vector<std::string> storage;
   std::vector<char*> environment = ChildEnvironment(storage);
-  std::string path = subject.path;
-  char* argv[] = {path.data(), nullptr};
+  std::vector<std::string> words = subject.command;
+  std::vector<char*> argv;
+  for (std::string& word : words)
+    argv.push_back(word.data());
+  argv.push_back(nullptr);
+  const std::string& path = subject.command.front();
 
   pid_t pid = 0;
   const Clock::time_point start = Clock::now();
   if (const int error =
-          posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv, environment.data())) {
+          posix_spawn(&pid, path.c_str(), nullptr, nullptr, argv.data(), environment.data())) {
     Die("cannot start " + path + ": " + std::strerror(error));
   }
 
-  std::optional<std::pair<int, int>> origin;
+  std::optional<Rect> client;
   Clock::time_point painted;
   for (;;) {
     int status = 0;
     if (waitpid(pid, &status, WNOHANG) == pid)
       Die(subject.name + " exited before its first paint");
-    if (!origin)
-      origin = display.FindWindow(pid);
-    if (origin && ShowsFirstFrame(display, subject, *origin)) {
+    if (!client)
+      client = FindClientArea(x, pid);
+    if (client && ShowsFirstFrame(x, subject, *client)) {
       painted = Clock::now();
-      if (!ShowsInk(display, subject, *origin)) {
+      if (!ShowsInk(x, subject, *client)) {
         Stop(pid);
         Die(subject.name + ": the first frame the probes found does not show its text");
       }
       break;
     }
     if (Clock::now() - start > kStartTimeout) {
-      const std::string seen = DescribeProbes(display, subject, origin);
+      const std::string seen = DescribeProbes(x, subject, client);
       Stop(pid);
       Die(subject.name + ": no complete first paint within the time limit;" + seen);
     }
@@ -392,7 +265,7 @@ void PrintRows(const char* title, const std::vector<const Subject*>& subjects,
   std::printf("%s\n", title);
   for (const Subject* subject : subjects) {
     const std::vector<double> values = Column(*subject, field);
-    std::printf("  %-13s median %7.1f   min %7.1f   max %7.1f\n", subject->name.c_str(),
+    std::printf("  %-16s median %7.1f   min %7.1f   max %7.1f\n", subject->name.c_str(),
                 Median(values), *std::min_element(values.begin(), values.end()),
                 *std::max_element(values.begin(), values.end()));
   }
@@ -419,7 +292,7 @@ double MedianOf(const Subject& subject, double Sample::*field) {
 }
 
 void PrintComparison(const Subject& game, const Subject& baseline) {
-  std::printf("  %-13s start-up %5.2f x   CPU time %5.2f x   peak memory %+5.1f MiB\n",
+  std::printf("  %-16s start-up %5.2f x   CPU time %5.2f x   peak memory %+5.1f MiB\n",
               baseline.name.c_str(),
               MedianOf(game, &Sample::startMs) / MedianOf(baseline, &Sample::startMs),
               MedianOf(game, &Sample::cpuMs) / MedianOf(baseline, &Sample::cpuMs),
@@ -431,6 +304,7 @@ void PrintComparison(const Subject& game, const Subject& baseline) {
 
 int main(int argc, char* argv[]) {
   using namespace vorrelin::bench;
+  namespace design = vorrelin::design;
   int runs = kDefaultRuns;
   int settleMs = kDefaultSettleMs;
   std::string gamePath = VORRELIN_GAME_PATH;
@@ -455,40 +329,46 @@ int main(int argc, char* argv[]) {
     }
   }
 
-  // The baselines' window is Qt's Fusion window colour. The text window's
-  // label, in the title's place (63, 8, 633 x 57), fills its ground light
-  // orange; the probe at (70, 12) lies left of its centred black text. The
-  // game's first frame is the light orange window behind pale cyan cards,
-  // with card 31 (bottom right) among the last widgets painted.
+  // The text windows are light orange, as the game's, and their texts lie on
+  // it; the title is painted first and Exit last. The empty window is Qt's
+  // Fusion window colour. The game's first frame is the light orange window
+  // behind pale cyan cards, with card 31 (bottom right) among the last
+  // widgets painted.
   constexpr Rgb kFusionWindow{239, 239, 239};
-  constexpr Rgb kLightOrange{255, 192, 128};
-  constexpr Rgb kPaleCyan{192, 255, 255};
-  constexpr Rgb kBlack{0, 0, 0};
-  Subject empty{"empty window", emptyPath, {{10, 300, kFusionWindow}, {700, 580, kFusionWindow}}};
-  Subject text{"text window",
-               textPath,
-               {{10, 300, kFusionWindow}, {70, 12, kLightOrange}},
-               Ink{63, 8, 633, 57, kBlack}};
-  Subject game{"vorrelin", gamePath, {{10, 300, kLightOrange}, {700, 580, kPaleCyan}}};
+  const Rgb orange = ToRgb(design::kLightOrange);
+  const Rgb black = ToRgb(design::kBlack);
+  const Ink title{ToRect(design::kLabel4), black};
+  const std::vector<Probe> orangeWindow{{10, 300, orange}, {700, 580, orange}};
+  Subject empty{"empty window", {emptyPath}, {{10, 300, kFusionWindow}, {700, 580, kFusionWindow}}};
+  Subject line{"one-line window", {textPath, "--one-line"}, orangeWindow, {title}};
+  Subject text{"text window", {textPath}, orangeWindow, {title, {ToRect(design::kCmdExit), black}}};
+  Subject game{"vorrelin", {gamePath}, {{10, 300, orange}, {700, 580, ToRgb(design::kPaleCyan)}}};
   const bool haveGame = !gamePath.empty() && access(gamePath.c_str(), X_OK) == 0;
   if (!haveGame)
     std::printf("vorrelin is not built: measuring the baselines only\n");
 
-  std::vector<Subject*> subjects{&empty, &text};
+  std::vector<Subject*> subjects{&empty, &line, &text};
   if (haveGame)
     subjects.push_back(&game);
 
-  Display display;
-  const auto settle = std::chrono::milliseconds(settleMs);
-  // One warm-up run each (font and shader caches, page cache), not counted.
-  for (Subject* subject : subjects)
-    RunOnce(display, *subject, settle);
-  for (int run = 0; run < runs; ++run) {
-    // Each run starts with the next program, so that none always follows the same one.
-    for (std::size_t k = 0; k < subjects.size(); ++k) {
-      Subject& subject = *subjects[(static_cast<std::size_t>(run) + k) % subjects.size()];
-      subject.samples.push_back(RunOnce(display, subject, settle));
+  const char* display = std::getenv("DISPLAY");
+  if (!display)
+    Die("DISPLAY is not set");
+  try {
+    e2e::XClient x(display);
+    const auto settle = std::chrono::milliseconds(settleMs);
+    // One warm-up run each (font and shader caches, page cache), not counted.
+    for (Subject* subject : subjects)
+      RunOnce(x, *subject, settle);
+    for (int run = 0; run < runs; ++run) {
+      // Each run starts with the next program, so that none always follows the same one.
+      for (std::size_t k = 0; k < subjects.size(); ++k) {
+        Subject& subject = *subjects[(static_cast<std::size_t>(run) + k) % subjects.size()];
+        subject.samples.push_back(RunOnce(x, subject, settle));
+      }
     }
+  } catch (const std::exception& error) {
+    Die(error.what());
   }
 
   const std::vector<const Subject*> measured(subjects.begin(), subjects.end());
@@ -502,6 +382,7 @@ int main(int argc, char* argv[]) {
 
   std::printf("vorrelin against each baseline, medians\n");
   PrintComparison(game, text);
+  PrintComparison(game, line);
   PrintComparison(game, empty);
   const double ratio = MedianOf(game, &Sample::startMs) / MedianOf(text, &Sample::startMs);
   const double extraMib = MedianOf(game, &Sample::peakMib) - MedianOf(text, &Sample::peakMib);
