@@ -50,7 +50,11 @@ using e2e::Rgb;
 
 constexpr double kTimeRatioTarget = 1.15;
 constexpr double kMemoryExtraTargetMib = 4.0;
-constexpr int kDefaultRuns = 15;
+// Start-up times drift by tens of percent over seconds on a shared machine, so
+// the ratios to the baselines are taken within each round, where the
+// programs run back to back, and their median over the rounds is reported.
+// 31 rounds keep the verdict steady where 15 did not (bench/README.md).
+constexpr int kDefaultRuns = 31;
 constexpr int kDefaultSettleMs = 300;
 constexpr auto kPollInterval = std::chrono::microseconds(500);
 constexpr auto kStartTimeout = std::chrono::seconds(30);
@@ -291,12 +295,23 @@ double MedianOf(const Subject& subject, double Sample::*field) {
   return Median(Column(subject, field));
 }
 
+// The median over the rounds of the game's figure divided by the baseline's
+// of the same round.
+double MedianRatio(const Subject& game, const Subject& baseline, double Sample::*field) {
+  std::vector<double> ratios;
+  for (std::size_t round = 0; round < game.samples.size(); ++round)
+    ratios.push_back(game.samples[round].*field / baseline.samples[round].*field);
+  return Median(ratios);
+}
+
+double ExtraMib(const Subject& game, const Subject& baseline) {
+  return MedianOf(game, &Sample::peakMib) - MedianOf(baseline, &Sample::peakMib);
+}
+
 void PrintComparison(const Subject& game, const Subject& baseline) {
   std::printf("  %-16s start-up %5.2f x   CPU time %5.2f x   peak memory %+5.1f MiB\n",
-              baseline.name.c_str(),
-              MedianOf(game, &Sample::startMs) / MedianOf(baseline, &Sample::startMs),
-              MedianOf(game, &Sample::cpuMs) / MedianOf(baseline, &Sample::cpuMs),
-              MedianOf(game, &Sample::peakMib) - MedianOf(baseline, &Sample::peakMib));
+              baseline.name.c_str(), MedianRatio(game, baseline, &Sample::startMs),
+              MedianRatio(game, baseline, &Sample::cpuMs), ExtraMib(game, baseline));
 }
 
 }  // namespace
@@ -372,7 +387,7 @@ int main(int argc, char* argv[]) {
   }
 
   const std::vector<const Subject*> measured(subjects.begin(), subjects.end());
-  std::printf("%d runs each, interleaved, after one warm-up run each\n", runs);
+  std::printf("%d rounds of one run each, after one warm-up run each\n", runs);
   PrintRows("start-up to first complete paint, ms", measured, &Sample::startMs);
   PrintRows("CPU time of the process, user + system, ms (less sensitive to machine load)", measured,
             &Sample::cpuMs);
@@ -380,12 +395,14 @@ int main(int argc, char* argv[]) {
   if (!haveGame)
     return EXIT_SUCCESS;
 
-  std::printf("vorrelin against each baseline, medians\n");
+  std::printf(
+      "vorrelin against each baseline: times, the median of the rounds' ratios; memory, the "
+      "difference of the medians\n");
   PrintComparison(game, text);
   PrintComparison(game, line);
   PrintComparison(game, empty);
-  const double ratio = MedianOf(game, &Sample::startMs) / MedianOf(text, &Sample::startMs);
-  const double extraMib = MedianOf(game, &Sample::peakMib) - MedianOf(text, &Sample::peakMib);
+  const double ratio = MedianRatio(game, text, &Sample::startMs);
+  const double extraMib = ExtraMib(game, text);
   std::printf("target: start-up <= %.2f x the text window's: %.2f x, %s\n", kTimeRatioTarget, ratio,
               ratio <= kTimeRatioTarget ? "met" : "NOT met");
   std::printf("target: peak memory <= the text window's + %.1f MiB: %+.1f MiB, %s\n",
