@@ -358,7 +358,7 @@ int main(int argc, char* argv[]) {
   Subject line{"one-line window", {textPath, "--one-line"}, orangeWindow, {title}};
   Subject text{"text window", {textPath}, orangeWindow, {title, {ToRect(design::kCmdExit), black}}};
   Subject game{"vorrelin", {gamePath}, {{10, 300, orange}, {700, 580, ToRgb(design::kPaleCyan)}}};
-  const bool haveGame = !gamePath.empty() && access(gamePath.c_str(), X_OK) == 0;
+  const bool haveGame = access(gamePath.c_str(), X_OK) == 0;
   if (!haveGame)
     std::printf("vorrelin is not built: measuring the baselines only\n");
 
